@@ -1,0 +1,29 @@
+// Scanning kernels under the wide string exports. tvx::ref holds the plain
+// loops, the definition of each kernel; tvx::wk the fast forms that the
+// exports call, which must agree with ref on every input.
+#pragma once
+
+#include <cstddef>
+
+namespace tvx {
+
+namespace ref {
+std::size_t wlen(const char16_t *s) noexcept;
+// First unit equal to c, or null when the terminator comes first (c == 0
+// finds the terminator).
+const char16_t *wchr(const char16_t *s, char16_t c) noexcept;
+// Last unit equal to c before or at the terminator, or null.
+const char16_t *wrchr(const char16_t *s, char16_t c) noexcept;
+// Index of the first position i < n where a[i] != b[i] or a[i] == 0; n when
+// there is none.
+std::size_t wdiff(const char16_t *a, const char16_t *b, std::size_t n) noexcept;
+}  // namespace ref
+
+namespace wk {
+std::size_t wlen(const char16_t *s) noexcept;
+const char16_t *wchr(const char16_t *s, char16_t c) noexcept;
+const char16_t *wrchr(const char16_t *s, char16_t c) noexcept;
+std::size_t wdiff(const char16_t *a, const char16_t *b, std::size_t n) noexcept;
+}  // namespace wk
+
+}  // namespace tvx

@@ -1,0 +1,42 @@
+#include "wide_kernels.h"
+
+namespace tvx::ref {
+
+std::size_t wlen(const char16_t *s) noexcept
+{
+    const char16_t *p = s;
+    while (*p)
+        ++p;
+    return static_cast<std::size_t>(p - s);
+}
+
+const char16_t *wchr(const char16_t *s, char16_t c) noexcept
+{
+    for (;; ++s) {
+        if (*s == c)
+            return s;
+        if (*s == 0)
+            return nullptr;
+    }
+}
+
+const char16_t *wrchr(const char16_t *s, char16_t c) noexcept
+{
+    const char16_t *found = nullptr;
+    for (;; ++s) {
+        if (*s == c)
+            found = s;
+        if (*s == 0)
+            return found;
+    }
+}
+
+std::size_t wdiff(const char16_t *a, const char16_t *b, std::size_t n) noexcept
+{
+    std::size_t i = 0;
+    while (i < n && a[i] == b[i] && a[i] != 0)
+        ++i;
+    return i;
+}
+
+}  // namespace tvx::ref
