@@ -6,6 +6,6 @@ scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$(nproc)" --target Tavix
 if cmake --build build -j "$(nproc)" --target TavixBench 2>/dev/null; then
-    exec build/bench/Tavix
+    exec build/bin/Tavix
 fi
-echo "The library is built (build/bridge/libTavix.so); the test bench is not built yet."
+echo "The library is built (build/bin/libTavix.so); the test bench is not built yet."

@@ -9,6 +9,8 @@ namespace tvx {
 
 namespace ref {
 std::size_t wlen(const char16_t *s) noexcept;
+// wlen(s), but at most n: reads no unit at or past s + n.
+std::size_t wnlen(const char16_t *s, std::size_t n) noexcept;
 // First unit equal to c, or null when the terminator comes first (c == 0
 // finds the terminator).
 const char16_t *wchr(const char16_t *s, char16_t c) noexcept;
@@ -21,6 +23,7 @@ std::size_t wdiff(const char16_t *a, const char16_t *b, std::size_t n) noexcept;
 
 namespace wk {
 std::size_t wlen(const char16_t *s) noexcept;
+std::size_t wnlen(const char16_t *s, std::size_t n) noexcept;
 const char16_t *wchr(const char16_t *s, char16_t c) noexcept;
 const char16_t *wrchr(const char16_t *s, char16_t c) noexcept;
 std::size_t wdiff(const char16_t *a, const char16_t *b, std::size_t n) noexcept;

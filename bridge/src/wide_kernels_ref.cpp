@@ -10,6 +10,14 @@ std::size_t wlen(const char16_t *s) noexcept
     return static_cast<std::size_t>(p - s);
 }
 
+std::size_t wnlen(const char16_t *s, std::size_t n) noexcept
+{
+    std::size_t i = 0;
+    while (i < n && s[i])
+        ++i;
+    return i;
+}
+
 const char16_t *wchr(const char16_t *s, char16_t c) noexcept
 {
     for (;; ++s) {
