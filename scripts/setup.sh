@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config binutils
     libicu-dev libgtest-dev googletest libbenchmark-dev
-    qt6-base-dev qt6-qpa-plugins fonts-liberation xvfb xauth
+    qt6-base-dev qt6-qpa-plugins fonts-liberation xvfb xauth xdotool
     clang libclang-rt-14-dev
 )
 foreign=()
