@@ -1,1 +1,285 @@
+#include <tavix/tavix.h>
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+namespace {
+
+// Each byte of an ASCII or byte string as the code unit of the same value.
+std::u16string widen(const std::string &s)
+{
+    std::u16string w;
+    for (unsigned char c : s)
+        w.push_back(c);
+    return w;
+}
+
+// Fills: count < 0 stands for the whole-string forms.
+struct FillCase {
+    std::string str;
+    int32_t c;
+    int64_t count;
+    std::string want;  // the whole buffer after the call, guard bytes included
+};
+const FillCase fill_cases[] = {
+    {std::string("hello\0##", 8), 'x', -1, std::string("xxxxx\0##", 8)},
+    {std::string("\0##", 3), 'x', -1, std::string("\0##", 3)},
+    {std::string("abc\0#", 5), 0, -1, std::string("\0\0\0\0#", 5)},
+    {std::string("hello\0##", 8), 'x', 3, std::string("xxxlo\0##", 8)},
+    {std::string("hello\0##", 8), 'x', 5, std::string("xxxxx\0##", 8)},
+    {std::string("hello\0##", 8), 'x', 99, std::string("xxxxx\0##", 8)},
+    {std::string("hello\0##", 8), 'x', 0, std::string("hello\0##", 8)},
+    {std::string("\0##", 3), 'x', 4, std::string("\0##", 3)},
+    {std::string("abc\0#", 5), 0, 1, std::string("\0bc\0#", 5)},
+    {std::string("abc\0#", 5), 0x10041, 2, std::string("AAc\0#", 5)},  // low 8 and low 16 bits
+};
+
+TEST(Fill, NarrowAndWideOverwriteUpToTheTerminatorOnly)
+{
+    for (const FillCase &k : fill_cases) {
+        SCOPED_TRACE(testing::Message() << k.str.c_str() << " c " << k.c << " count " << k.count);
+        std::string n = k.str;
+        std::u16string w = widen(k.str);
+        if (k.count < 0) {
+            EXPECT_EQ(_Strset(n.data(), k.c), n.data());
+            EXPECT_EQ(_Wcsset(w.data(), k.c), w.data());
+        } else {
+            auto count = static_cast<uint32_t>(k.count);
+            EXPECT_EQ(_Strnset(n.data(), k.c, count), n.data());
+            EXPECT_EQ(_Wcsnset(w.data(), k.c, count), w.data());
+        }
+        EXPECT_EQ(n, k.want);
+        EXPECT_EQ(w, widen(k.want));
+    }
+}
+
+TEST(Fill, WideUsesTheLow16BitsOfTheCharacter)
+{
+    std::u16string w = u"abc";
+    _Wcsset(w.data(), 0x1263A);
+    EXPECT_EQ(w, u"\x263A\x263A\x263A");
+    w = u"abc";
+    _Wcsnset(w.data(), 0x10041, 2);
+    EXPECT_EQ(w, u"AAc");
+}
+
+TEST(Reverse, NarrowAndWideReverseUnitsBeforeTheTerminator)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"abc", "cba"}, {"ab", "ba"}, {"", ""}, {"a", "a"}, {"abcd", "dcba"},
+        {"\xC3\xA9x", "x\xA9\xC3"},  // a multi-byte character's bytes are reversed too
+    };
+    for (const auto &[in, want] : cases) {
+        SCOPED_TRACE(in);
+        std::string n = in + '\0' + '#';
+        std::u16string w = widen(n);
+        EXPECT_EQ(_Strrev(n.data()), n.data());
+        EXPECT_EQ(_Wcsrev(w.data()), w.data());
+        EXPECT_EQ(n, want + '\0' + '#');
+        EXPECT_EQ(w, widen(want + '\0' + '#'));
+    }
+    std::u16string pair = u"\xD83D\xDE00" u"a";
+    _Wcsrev(pair.data());
+    EXPECT_EQ(pair, u"a\xDE00\xD83D");
+}
+
+char16_t c_upper(char16_t u) { return u >= 'a' && u <= 'z' ? u - 0x20 : u; }
+char16_t c_lower(char16_t u) { return u >= 'A' && u <= 'Z' ? u + 0x20 : u; }
+
+TEST(CaseConversion, CLocaleChangesOnlyAsciiLetters)
+{
+    std::string n = "abc-xyz 1";
+    EXPECT_EQ(_Strupr(n.data()), n.data());
+    EXPECT_EQ(n, "ABC-XYZ 1");
+    EXPECT_EQ(_Strlwr(n.data()), n.data());
+    EXPECT_EQ(n, "abc-xyz 1");
+    std::u16string w = u"abc-XYZ 1";
+    EXPECT_EQ(_Wcsupr(w.data()), w.data());
+    EXPECT_EQ(w, u"ABC-XYZ 1");
+    EXPECT_EQ(_Wcslwr(w.data()), w.data());
+    EXPECT_EQ(w, u"abc-xyz 1");
+}
+
+// Every byte value and every code unit, at each start offset, so each value
+// sits in every lane of a word and in the tail; the guard after the
+// terminator must stay.
+TEST(CaseConversion, EveryUnitFollowsTheAsciiRule)
+{
+    std::string bytes;
+    for (int b = 1; b < 256; ++b)
+        bytes.push_back(static_cast<char>(b));
+    std::u16string units;
+    for (int u = 1; u < 65536; ++u)
+        units.push_back(static_cast<char16_t>(u));
+    for (std::size_t offset = 0; offset < 8; ++offset) {
+        SCOPED_TRACE(offset);
+        for (bool upper : {true, false}) {
+            std::string n = bytes.substr(offset) + '\0' + 'a';
+            std::string nwant = n;
+            for (std::size_t i = 0; i + 2 < n.size(); ++i)
+                nwant[i] = static_cast<char>((upper ? c_upper : c_lower)(static_cast<unsigned char>(n[i])));
+            (upper ? _Strupr : _Strlwr)(n.data());
+            EXPECT_EQ(n, nwant);
+            std::u16string w = units.substr(offset) + u'\0' + u'a';
+            std::u16string wwant = w;
+            for (std::size_t i = 0; i + 2 < w.size(); ++i)
+                wwant[i] = (upper ? c_upper : c_lower)(w[i]);
+            (upper ? _Wcsupr : _Wcslwr)(w.data());
+            EXPECT_EQ(w, wwant);
+        }
+    }
+}
+
+// Case-blind comparisons: the narrow forms give the sign, the wide ones the
+// difference of the folded units.
+struct IcmpCase {
+    std::string a;
+    std::string b;
+    int32_t narrow;
+    int32_t wide;
+};
+const IcmpCase icmp_cases[] = {
+    {"abc", "ABD", -1, -1},
+    {"_", "A", -1, '_' - 'a'},
+    {"ab", "AB", 0, 0},
+    {"b", "A", 1, 1},
+    {"", "", 0, 0},
+    {"a", "", 1, 'a'},
+    {"", "a", -1, -'a'},
+    {"abc", "ABCD", -1, -'d'},
+    {"Z", "a", 1, 'z' - 'a'},
+    {"[", "a", -1, '[' - 'a'},
+    {"@", "`", -1, '@' - '`'},
+    {"\xC0", "\xE0", -1, -32},  // letters outside ASCII have no case in "C"
+    {"\xE0", "\x01", 1, 0xE0 - 1},
+    {"HELLO WORLD, THIS IS LONG", "hello world, this is long", 0, 0},
+};
+
+TEST(CaseBlindCompare, StricmpAndWcsicmp)
+{
+    for (const IcmpCase &k : icmp_cases) {
+        SCOPED_TRACE(k.a + " / " + k.b);
+        EXPECT_EQ(_Stricmp(k.a.c_str(), k.b.c_str()), k.narrow);
+        EXPECT_EQ(_Stricmp(k.b.c_str(), k.a.c_str()), -k.narrow);
+        EXPECT_EQ(_Wcsicmp(widen(k.a).c_str(), widen(k.b).c_str()), k.wide);
+        EXPECT_EQ(_Wcsicmp(widen(k.b).c_str(), widen(k.a).c_str()), -k.wide);
+    }
+}
+
+TEST(CaseBlindCompare, WideUnitsAboveAByteKeepTheirCase)
+{
+    EXPECT_EQ(_Wcsicmp(u"\x0141", u"\x0161"), -32);
+    EXPECT_EQ(_Wcsicmp(u"\xFF21", u"\xFF41"), -32);
+    EXPECT_EQ(_Wcsicmp(u"\xFFFF", u"a"), 0xFFFF - 'a');
+    EXPECT_EQ(_Wcsnicmp(u"a", u"\xFFFF", 1), 'a' - 0xFFFF);
+}
+
+struct NicmpCase {
+    std::string a;
+    std::string b;
+    uint32_t count;
+    int32_t narrow;
+    int32_t wide;
+};
+const NicmpCase nicmp_cases[] = {
+    {"abcX", "ABCy", 3, 0, 0},
+    {"abcX", "ABCy", 4, -1, 'x' - 'y'},
+    {"a", "", 5, 1, 'a'},
+    {"", "a", 5, -1, -'a'},
+    {"ABC", "abd", 2, 0, 0},
+    {"ABC", "abd", 3, -1, -1},
+    {"a", "b", 0, 0, 0},
+    {"a", "aB", 5, -1, -'b'},
+    {"ab", "AB", 99, 0, 0},
+    {"_", "A", 1, -1, '_' - 'a'},
+    {"abcdef", "ABCDEG", 5, 0, 0},
+    {"abcdef", "ABCDEG", 6, -1, -1},
+    {"\xC0x", "\xE0x", 1, -1, -32},
+};
+
+TEST(CaseBlindCompare, StrnicmpAndWcsnicmp)
+{
+    for (const NicmpCase &k : nicmp_cases) {
+        SCOPED_TRACE(testing::Message() << k.a << " / " << k.b << " count " << k.count);
+        EXPECT_EQ(_Strnicmp(k.a.c_str(), k.b.c_str(), k.count), k.narrow);
+        EXPECT_EQ(_Strnicmp(k.b.c_str(), k.a.c_str(), k.count), -k.narrow);
+        EXPECT_EQ(_Wcsnicmp(widen(k.a).c_str(), widen(k.b).c_str(), k.count), k.wide);
+        EXPECT_EQ(_Wcsnicmp(widen(k.b).c_str(), widen(k.a).c_str(), k.count), -k.wide);
+    }
+}
+
+TEST(CaseBlindCompare, CountZeroReadsNeitherString)
+{
+    EXPECT_EQ(_Strnicmp(nullptr, nullptr, 0), 0);
+    EXPECT_EQ(_Wcsnicmp(nullptr, nullptr, 0), 0);
+}
+
+// Date and time: the same text strftime makes of the local time read just
+// before or just after the call, in two fixed zones, neither of them UTC.
+struct Clock {
+    char *(TAVIX_CALL *narrow)(char *);
+    char16_t *(TAVIX_CALL *wide)(char16_t *);
+    const char *format;
+    char separator;
+};
+
+std::string local_text(std::time_t t, const char *format)
+{
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char out[16];
+    std::strftime(out, sizeof out, format, &tm);
+    return out;
+}
+
+// The export's text, retried until the clock did not move across the call.
+template <typename Unit>
+std::string read_clock(Unit *(TAVIX_CALL *fn)(Unit *), const char *format)
+{
+    for (;;) {
+        std::time_t before = std::time(nullptr);
+        Unit buf[10];
+        for (Unit &u : buf)
+            u = '#';
+        EXPECT_EQ(fn(buf), buf);
+        std::string got;
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_LT(static_cast<unsigned>(buf[i]), 0x80u);
+            got.push_back(static_cast<char>(buf[i]));
+        }
+        EXPECT_EQ(buf[8], Unit{0});
+        EXPECT_EQ(buf[9], Unit{'#'});
+        std::time_t after = std::time(nullptr);
+        if (local_text(before, format) == local_text(after, format)) {
+            EXPECT_EQ(got, local_text(before, format));
+            return got;
+        }
+    }
+}
+
+TEST(DateTime, WritesTheLocalDateAndTime)
+{
+    const Clock clocks[] = {{_Strdate, _WStrdate, "%m/%d/%y", '/'}, {_Strtime, _WStrtime, "%H:%M:%S", ':'}};
+    const char *saved = std::getenv("TZ");
+    std::string keep = saved ? saved : "";
+    for (int zone = 0; zone < 2; ++zone) {
+        setenv("TZ", zone == 0 ? "AAA-5" : "BBB+3", 1);
+        tzset();
+        for (const Clock &c : clocks) {
+            SCOPED_TRACE(c.format);
+            std::string narrow = read_clock(c.narrow, c.format);
+            std::string wide = read_clock(c.wide, c.format);
+            EXPECT_EQ(narrow[2], c.separator);
+            EXPECT_EQ(narrow[5], c.separator);
+            EXPECT_EQ(wide.size(), 8u);
+        }
+    }
+    saved ? setenv("TZ", keep.c_str(), 1) : unsetenv("TZ");
+    tzset();
+}
+
+}  // namespace
