@@ -29,4 +29,18 @@ const char16_t *wrchr(const char16_t *s, char16_t c) noexcept;
 std::size_t wdiff(const char16_t *a, const char16_t *b, std::size_t n) noexcept;
 }  // namespace wk
 
+// One instruction set's forms of the kernels. wk calls the best set the CPU
+// runs, chosen once; the tests check each set against ref.
+struct WideKernels {
+    std::size_t (*wlen)(const char16_t *s) noexcept;
+    std::size_t (*wnlen)(const char16_t *s, std::size_t n) noexcept;
+    const char16_t *(*wchr)(const char16_t *s, char16_t c) noexcept;
+    const char16_t *(*wrchr)(const char16_t *s, char16_t c) noexcept;
+    std::size_t (*wdiff)(const char16_t *a, const char16_t *b, std::size_t n) noexcept;
+};
+
+// Null when this build or this CPU lacks the instruction set.
+const WideKernels *sse2_kernels() noexcept;
+const WideKernels *avx2_kernels() noexcept;
+
 }  // namespace tvx

@@ -1,1 +1,219 @@
+// Each set of fast kernels against the plain loops: every length and
+// alignment, units whose high or low byte alone is zero or equal to the one
+// sought, and strings that end right before an unreadable page.
+#include "wide_kernels.h"
+
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tvx::WideKernels;
+namespace ref = tvx::ref;
+
+struct KernelSet {
+    std::string name;
+    WideKernels k;
+};
+
+std::vector<KernelSet> kernel_sets()
+{
+    std::vector<KernelSet> sets{{"dispatched", {tvx::wk::wlen, tvx::wk::wnlen, tvx::wk::wchr, tvx::wk::wrchr, tvx::wk::wdiff}}};
+    if (const WideKernels *k = tvx::sse2_kernels())
+        sets.push_back({"sse2", *k});
+    if (const WideKernels *k = tvx::avx2_kernels())
+        sets.push_back({"avx2", *k});
+    return sets;
+}
+
+// Units that tell a byte scan from a unit scan, and ordinary ones.
+constexpr char16_t kTricky[] = {0x0001, 0x00FF, 0xFF00, 0x8000, 0x0080, 0xFFFF, 0x0100, 0x7FFF, u'a', u'b'};
+
+struct Units {
+    std::mt19937 rng{12345};
+    char16_t nonzero()
+    {
+        if (rng() % 2)
+            return kTricky[rng() % std::size(kTricky)];
+        return static_cast<char16_t>(1 + rng() % 0xFFFF);
+    }
+    char16_t any() { return rng() % 8 ? nonzero() : 0; }
+    std::size_t below(std::size_t n) { return rng() % n; }
+};
+
+// The searches on s, which holds len units and its terminator.
+void check_scans(const KernelSet &set, const char16_t *s, std::size_t len, Units &u)
+{
+    EXPECT_EQ(set.k.wlen(s), ref::wlen(s));
+    for (std::size_t n : {std::size_t{0}, std::size_t{1}, len ? len - 1 : 0, len, len + 1, u.below(len + 2), SIZE_MAX})
+        EXPECT_EQ(set.k.wnlen(s, n), ref::wnlen(s, n)) << "n " << n;
+    char16_t some = len ? s[u.below(len)] : u'a';
+    char16_t swapped = static_cast<char16_t>(some << 8 | some >> 8);
+    for (char16_t c : {char16_t{0}, some, swapped, char16_t{0x00FF}, char16_t{0xFF00}, u.nonzero()}) {
+        EXPECT_EQ(set.k.wchr(s, c), ref::wchr(s, c)) << "c " << unsigned{c};
+        EXPECT_EQ(set.k.wrchr(s, c), ref::wrchr(s, c)) << "c " << unsigned{c};
+    }
+}
+
+TEST(WideKernels, ScansAgreeWithPlainLoops)
+{
+    alignas(128) static char16_t buf[512];
+    Units u;
+    for (const KernelSet &set : kernel_sets())
+        for (std::size_t offset = 0; offset < 64; ++offset)  // every unit position in a 128-byte block
+            for (std::size_t len = 0; len <= 300; ++len) {
+                SCOPED_TRACE(set.name + " offset " + std::to_string(offset) + " len " + std::to_string(len));
+                for (char16_t &c : buf)  // zeros and sought units before and after the string
+                    c = u.any();
+                char16_t *s = buf + offset;
+                for (std::size_t i = 0; i < len; ++i)
+                    s[i] = u.nonzero();
+                s[len] = 0;
+                check_scans(set, s, len, u);
+                if (HasFailure())
+                    return;
+            }
+}
+
+// a: len units and a terminator; b the same with one change at d (or none
+// when d == len), so the first difference can be anywhere.
+void check_diff(const KernelSet &set, const char16_t *a, const char16_t *b, std::size_t len, Units &u)
+{
+    for (std::size_t n : {len + 1, len, u.below(len + 2), SIZE_MAX}) {
+        EXPECT_EQ(set.k.wdiff(a, b, n), ref::wdiff(a, b, n)) << "n " << n;
+        EXPECT_EQ(set.k.wdiff(b, a, n), ref::wdiff(b, a, n)) << "n " << n << " swapped";
+    }
+}
+
+void make_pair(char16_t *a, char16_t *b, std::size_t len, Units &u)
+{
+    for (std::size_t i = 0; i < len; ++i)
+        a[i] = b[i] = u.nonzero();
+    a[len] = b[len] = 0;
+    std::size_t d = u.below(len + 1);
+    switch (u.below(4)) {
+    case 0:  // equal
+        break;
+    case 1:  // both end early
+        a[d] = b[d] = 0;
+        break;
+    default:  // differ in the low byte, the high byte or both, or b ends
+        b[d] = static_cast<char16_t>(a[d] ^ kTricky[u.below(std::size(kTricky))]);
+        break;
+    }
+}
+
+TEST(WideKernels, DiffAgreesWithPlainLoop)
+{
+    alignas(128) static char16_t abuf[512], bbuf[512];
+    Units u;
+    for (const KernelSet &set : kernel_sets())
+        for (std::size_t oa = 0; oa < 16; ++oa)
+            for (std::size_t ob = 0; ob < 16; ++ob)
+                for (std::size_t len = 0; len <= 260; ++len) {
+                    SCOPED_TRACE(set.name + " offsets " + std::to_string(oa) + "/" + std::to_string(ob) + " len " +
+                                 std::to_string(len));
+                    for (std::size_t i = 0; i < std::size(abuf); ++i) {  // different tails past the terminators
+                        abuf[i] = u.nonzero();
+                        bbuf[i] = u.nonzero();
+                    }
+                    make_pair(abuf + oa, bbuf + ob, len, u);
+                    check_diff(set, abuf + oa, bbuf + ob, len, u);
+                    if (HasFailure())
+                        return;
+                }
+}
+
+// Two readable pages followed by one that faults on any access.
+class Guarded {
+public:
+    Guarded()
+    {
+        page_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        base_ = mmap(nullptr, 3 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (base_ == MAP_FAILED || mprotect(static_cast<char *>(base_) + 2 * page_, page_, PROT_NONE) != 0)
+            std::abort();
+    }
+    ~Guarded() { munmap(base_, 3 * page_); }
+    Guarded(const Guarded &) = delete;
+    Guarded &operator=(const Guarded &) = delete;
+
+    char16_t *end() const { return reinterpret_cast<char16_t *>(static_cast<char *>(base_) + 2 * page_); }
+    char16_t *middle() const { return reinterpret_cast<char16_t *>(static_cast<char *>(base_) + page_); }
+
+private:
+    std::size_t page_;
+    void *base_;
+};
+
+void fill(char16_t *s, std::size_t len, Units &u)
+{
+    for (std::size_t i = 0; i < len; ++i)
+        s[i] = u.nonzero();
+}
+
+TEST(WideKernels, ScansStopBeforeAnUnreadablePage)
+{
+    Guarded g;
+    Units u;
+    for (const KernelSet &set : kernel_sets())
+        for (std::size_t len = 0; len <= 300; ++len) {
+            SCOPED_TRACE(set.name + " len " + std::to_string(len));
+            char16_t *s = g.end() - len - 1;
+            fill(s, len, u);
+            s[len] = 0;
+            check_scans(set, s, len, u);
+            char16_t *open = g.end() - len;  // no terminator before the page ends
+            fill(open, len, u);
+            EXPECT_EQ(set.k.wnlen(open, len), len);
+            if (HasFailure())
+                return;
+        }
+}
+
+TEST(WideKernels, DiffStopsBeforeAnUnreadablePage)
+{
+    Guarded ga, gb;
+    Units u;
+    for (const KernelSet &set : kernel_sets())
+        for (std::size_t len = 0; len <= 300; ++len)
+            for (std::size_t gap = 0; gap < 20; ++gap) {  // b ends gap units before its page does
+                SCOPED_TRACE(set.name + " len " + std::to_string(len) + " gap " + std::to_string(gap));
+                char16_t *a = ga.end() - len - 1, *b = gb.end() - len - 1 - gap;
+                make_pair(a, b, len, u);
+                check_diff(set, a, b, len, u);
+                char16_t *oa = ga.end() - len, *ob = gb.end() - len - gap;  // equal, unterminated
+                fill(oa, len, u);
+                std::copy(oa, oa + len, ob);
+                EXPECT_EQ(set.k.wdiff(oa, ob, len), len);
+                EXPECT_EQ(set.k.wdiff(ob, oa, len), len);
+                if (HasFailure())
+                    return;
+            }
+}
+
+// b read across a page boundary at every position, through the unit-by-unit
+// steps that keep its vectors inside one page.
+TEST(WideKernels, DiffAcrossAPageBoundary)
+{
+    Guarded ga, gb;
+    Units u;
+    constexpr std::size_t len = 300;
+    for (const KernelSet &set : kernel_sets())
+        for (std::size_t back = 0; back < 2 * len; ++back) {
+            SCOPED_TRACE(set.name + " b starts " + std::to_string(back) + " units before the page");
+            char16_t *a = ga.middle() - u.below(64), *b = gb.middle() - back;
+            make_pair(a, b, len, u);
+            check_diff(set, a, b, len, u);
+            if (HasFailure())
+                return;
+        }
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+// The AVX2 kernels. This file alone is built with AVX2 instructions; nothing
+// here runs before the dispatcher has seen the CPU support them.
+#include "wide_kernels_vec.h"
+
+#include <immintrin.h>
+
+namespace tvx {
+namespace {
+
+struct Avx2 {
+    using Vec = __m256i;
+    static constexpr std::uintptr_t kBytes = 32;
+    static TVX_VECTOR_STEP Vec load(const char16_t *p) noexcept { return _mm256_load_si256(reinterpret_cast<const Vec *>(p)); }
+    static TVX_VECTOR_STEP Vec loadu(const char16_t *p) noexcept { return _mm256_loadu_si256(reinterpret_cast<const Vec *>(p)); }
+    static Vec splat(char16_t c) noexcept { return _mm256_set1_epi16(static_cast<short>(c)); }
+    static Vec eq(Vec a, Vec b) noexcept { return _mm256_cmpeq_epi16(a, b); }
+    static Vec or_(Vec a, Vec b) noexcept { return _mm256_or_si256(a, b); }
+    static Vec and_(Vec a, Vec b) noexcept { return _mm256_and_si256(a, b); }
+    static Vec andnot(Vec a, Vec b) noexcept { return _mm256_andnot_si256(a, b); }  // ~a & b
+    static Mask mask(Vec v) noexcept { return static_cast<Mask>(_mm256_movemask_epi8(v)); }
+};
+
+}  // namespace
+
+extern const WideKernels avx2_table = kernels_for<Avx2>;
+
+}  // namespace tvx
