@@ -89,7 +89,7 @@ struct Kernels {
             return ref::wnlen(s, n);
         n = clamp(s, n);
         const Vec zero = V::splat(0);
-        const char16_t *end = find(s, addr(s + n), [zero](Vec v) { return V::eq(v, zero); });
+        const char16_t *end = find(s, addr(s) + 2 * n, [zero](Vec v) { return V::eq(v, zero); });
         return end ? at_most(static_cast<std::size_t>(end - s), n) : n;
     }
 
@@ -171,7 +171,6 @@ struct Kernels {
         }
         if (n == 0 || (addr(a) & 1))
             return ref::wdiff(a, b, n);
-        n = clamp(a, clamp(b, n));
         std::size_t i = (B - (addr(a) & (B - 1))) / 2;
         if (fits(a, B) && fits(b, B)) {
             if (Mask m = stops(V::loadu(a), V::loadu(b)))
