@@ -1,0 +1,76 @@
+// Runs the registered benchmarks and ends with one line per pair: our
+// export's time per iteration divided by its peer's, measured in the same run.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace perf {
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &r : runs)
+            if (r.run_type == Run::RT_Iteration)
+                times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double time(const std::string &name) const
+    {
+        auto it = times_.find(name);
+        return it == times_.end() ? 0.0 : it->second;
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+// Pairs of benchmark names: ours first, the peer second.
+inline std::vector<std::pair<std::string, std::string>> &pairs()
+{
+    static std::vector<std::pair<std::string, std::string>> list;
+    return list;
+}
+
+// Registers a benchmark once, however many pairs it is part of.
+template <typename Fn>
+void register_once(const std::string &name, Fn fn)
+{
+    static std::set<std::string> registered;
+    if (registered.insert(name).second)
+        benchmark::RegisterBenchmark(name.c_str(), fn);
+}
+
+template <typename Ours, typename Peer>
+void compare(const std::string &ours, const std::string &peer, const std::string &size, Ours run_ours,
+             Peer run_peer)
+{
+    std::string a = ours + "/" + size, b = peer + "/" + size;
+    register_once(a, run_ours);
+    register_once(b, run_peer);
+    pairs().emplace_back(a, b);
+}
+
+inline int run_with_ratios(int argc, char **argv, const char *goal)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nTime ratio, ours / peer (%s):\n", goal);
+    for (const auto &[ours, peer] : pairs()) {
+        double a = reporter.time(ours), b = reporter.time(peer);
+        if (a > 0 && b > 0)
+            std::printf("  %-28s / %-28s %6.2f\n", ours.c_str(), peer.c_str(), a / b);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace perf

@@ -1,0 +1,56 @@
+// The memory exports beside the platform C library's functions.
+#include "peer_ratio.h"
+
+#include <tavix/tavix.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Buffers {
+    explicit Buffers(std::size_t n) : a(n, 'a'), b(n, 'a'), n(n) { b[n - 1] = 'b'; }
+    std::vector<char> a, b;
+    std::size_t n;
+};
+
+template <typename Fn>
+auto loop(std::size_t n, Fn fn)
+{
+    return [n, fn](benchmark::State &state) {
+        Buffers buf(n);
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(fn(buf));
+            benchmark::ClobberMemory();
+        }
+        state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * n));
+    };
+}
+
+void register_size(std::size_t n, const std::string &size)
+{
+    auto u = static_cast<uint32_t>(n);
+    perf::compare("Memset", "memset", size, loop(n, [u](Buffers &b) { return Memset(b.a.data(), 'x', u); }),
+                  loop(n, [](Buffers &b) { return std::memset(b.a.data(), 'x', b.n); }));
+    perf::compare("Memcpy", "memcpy", size,
+                  loop(n, [u](Buffers &b) { return Memcpy(b.a.data(), b.b.data(), u); }),
+                  loop(n, [](Buffers &b) { return std::memcpy(b.a.data(), b.b.data(), b.n); }));
+    perf::compare("Memmove", "memmove", size,
+                  loop(n, [u](Buffers &b) { return Memmove(b.a.data() + 1, b.a.data(), u - 1); }),
+                  loop(n, [](Buffers &b) { return std::memmove(b.a.data() + 1, b.a.data(), b.n - 1); }));
+    perf::compare("Memchr", "memchr", size, loop(n, [u](Buffers &b) { return Memchr(b.b.data(), 'b', u); }),
+                  loop(n, [](Buffers &b) { return std::memchr(b.b.data(), 'b', b.n); }));
+    perf::compare("Memcmp", "memcmp", size,
+                  loop(n, [u](Buffers &b) { return Memcmp(b.a.data(), b.b.data(), u); }),
+                  loop(n, [](Buffers &b) { return std::memcmp(b.a.data(), b.b.data(), b.n); }));
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    register_size(4096, "4KiB");
+    register_size(1 << 20, "1MiB");
+    return perf::run_with_ratios(argc, argv, "goal: at most 1.10");
+}
