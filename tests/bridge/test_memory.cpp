@@ -41,7 +41,7 @@ TEST(Memcpy, AgreesWithAByteLoopForEveryOverlap)
         for (std::size_t from = 0; from < 2 * count + 2 && from + count <= size; ++from) {
             std::size_t to = count + 1;
             for (auto [src, dst] : {std::pair{from, to}, std::pair{to, from}}) {
-                if (dst + count > size)
+                if (dst + count > size || src + count > size)
                     continue;
                 SCOPED_TRACE(testing::Message() << "count " << count << " src " << src << " dst " << dst);
                 std::vector<unsigned char> got = seed, want = seed;
