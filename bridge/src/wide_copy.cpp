@@ -1,1 +1,38 @@
 #include "internal.h"
+#include "wide_kernels.h"
+
+#include <cstring>
+
+using tvx::wk::wlen;
+using tvx::wk::wnlen;
+
+// memmove for the reason Strcpy gives: a destination at or below an
+// overlapping source gets what a front-to-back copy gives.
+char16_t *TAVIX_CALL Wcscpy(char16_t *dest, const char16_t *src)
+{
+    std::memmove(dest, src, (wlen(src) + 1) * sizeof(char16_t));
+    return dest;
+}
+
+char16_t *TAVIX_CALL Wcscat(char16_t *dest, const char16_t *src)
+{
+    Wcscpy(dest + wlen(dest), src);
+    return dest;
+}
+
+char16_t *TAVIX_CALL Wcsncpy(char16_t *dest, const char16_t *src, uint32_t count)
+{
+    std::size_t n = wnlen(src, count);
+    std::memmove(dest, src, n * sizeof(char16_t));
+    std::memset(dest + n, 0, (count - n) * sizeof(char16_t));
+    return dest;
+}
+
+char16_t *TAVIX_CALL Wcsncat(char16_t *dest, const char16_t *src, uint32_t count)
+{
+    char16_t *end = dest + wlen(dest);
+    std::size_t n = wnlen(src, count);
+    std::memmove(end, src, n * sizeof(char16_t));
+    end[n] = 0;
+    return dest;
+}

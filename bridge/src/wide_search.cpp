@@ -1,1 +1,64 @@
 #include "internal.h"
+#include "wide_kernels.h"
+#include "wide_set.h"
+#include "wide_two_way.h"
+
+using namespace tvx;
+
+char16_t *TAVIX_CALL Wcschr(const char16_t *str, int32_t c)
+{
+    return const_cast<char16_t *>(wk::wchr(str, static_cast<char16_t>(c)));
+}
+
+char16_t *TAVIX_CALL Wcsrchr(const char16_t *str, int32_t c)
+{
+    return const_cast<char16_t *>(wk::wrchr(str, static_cast<char16_t>(c)));
+}
+
+uint32_t TAVIX_CALL Wcslen(const char16_t *str)
+{
+    return static_cast<uint32_t>(wk::wlen(str));
+}
+
+char16_t *TAVIX_CALL Wcsstr(const char16_t *str, const char16_t *sub)
+{
+    if (sub[0] == 0)
+        return const_cast<char16_t *>(str);
+    const char16_t *hit = sub[1] == 0 ? wk::wchr(str, sub[0]) : two_way(str, sub, wk::wlen(sub));
+    return const_cast<char16_t *>(hit);
+}
+
+uint32_t TAVIX_CALL Wcsspn(const char16_t *str, const char16_t *set)
+{
+    if (set[0] == 0)
+        return 0;
+    const UnitSet in(set, false);
+    const char16_t *s = str;
+    while (in.has(*s))
+        ++s;
+    return static_cast<uint32_t>(s - str);
+}
+
+// Where the span of units outside set ends: at a unit of set or the terminator.
+static const char16_t *outside_end(const char16_t *str, const char16_t *set) noexcept
+{
+    if (set[0] == 0 || set[1] == 0) {
+        const char16_t *hit = wk::wchr(str, set[0]);
+        return hit ? hit : str + wk::wlen(str);
+    }
+    const UnitSet stop(set, true);
+    while (!stop.has(*str))
+        ++str;
+    return str;
+}
+
+uint32_t TAVIX_CALL Wcscspn(const char16_t *str, const char16_t *set)
+{
+    return static_cast<uint32_t>(outside_end(str, set) - str);
+}
+
+char16_t *TAVIX_CALL Wcspbrk(const char16_t *str, const char16_t *set)
+{
+    const char16_t *end = outside_end(str, set);
+    return *end ? const_cast<char16_t *>(end) : nullptr;
+}

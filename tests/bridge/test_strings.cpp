@@ -1,1 +1,378 @@
+#include <tavix/tavix.h>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// The wide twin of an ASCII text, NUL units kept (the length is the array's).
+template <std::size_t N>
+std::u16string W(const char (&s)[N])
+{
+    return std::u16string(s, s + N - 1);
+}
+std::u16string W(const std::string &s) { return std::u16string(s.begin(), s.end()); }
+
+// Offset of a returned address into its string, -1 for null.
+template <class C>
+long at(const C *base, const C *p)
+{
+    return p ? static_cast<long>(p - base) : -1;
+}
+
+// A string in a block of exactly its size, so reading past the terminator
+// is caught by the address sanitizer.
+std::unique_ptr<char16_t[]> exact(const std::u16string &s)
+{
+    auto p = std::make_unique<char16_t[]>(s.size() + 1);
+    std::copy(s.begin(), s.end(), p.get());
+    p[s.size()] = 0;
+    return p;
+}
+
+// --- Copying --------------------------------------------------------------
+
+enum class Copy { cpy, cat, ncpy, ncat };
+
+struct CopyCase {
+    Copy fn;
+    const char *dest;  // initial text of a buffer otherwise full of '#'
+    const char *src;
+    uint32_t count;
+    const char *want;  // the first 10 bytes afterwards, '.' for a 0 byte
+};
+
+const CopyCase kCopy[] = {
+    {Copy::cpy, "xyz", "ab", 0, "ab..######"},
+    {Copy::cpy, "xyz", "", 0, ".yz.######"},
+    {Copy::cat, "xyz", "ab", 0, "xyzab.####"},
+    {Copy::cat, "", "ab", 0, "ab.#######"},
+    {Copy::ncpy, "xyz", "ab", 5, "ab...#####"},
+    {Copy::ncpy, "xyzw", "abc", 3, "abcw.#####"},  // no terminator at count
+    {Copy::ncpy, "xyz", "abc", 0, "xyz.######"},
+    {Copy::ncat, "xy", "abc", 2, "xyab.#####"},
+    {Copy::ncat, "xy", "abc", 9, "xyabc.####"},
+    {Copy::ncat, "xy", "abc", 0, "xy.#######"},
+};
+
+template <class C>
+std::string shown(const C *buf, std::size_t n)
+{
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i)
+        s += buf[i] == 0 ? '.' : static_cast<char>(buf[i]);
+    return s;
+}
+
+template <class C, class Fn>
+void run_copy(const CopyCase &c, Fn call)
+{
+    C buf[16];
+    std::fill(buf, buf + 16, C('#'));
+    std::size_t n = std::char_traits<char>::length(c.dest);
+    std::copy(c.dest, c.dest + n + 1, buf);
+    std::basic_string<C> src(c.src, c.src + std::char_traits<char>::length(c.src));
+    EXPECT_EQ(call(buf, src.c_str()), buf);
+    EXPECT_EQ(shown(buf, 10), c.want);
+}
+
+TEST(Copy, NarrowAndWideTwinsWriteExactlyTheirBytes)
+{
+    for (const CopyCase &c : kCopy) {
+        SCOPED_TRACE(testing::Message() << int(c.fn) << " '" << c.dest << "' '" << c.src << "' " << c.count);
+        run_copy<char>(c, [&](char *d, const char *s) {
+            switch (c.fn) {
+            case Copy::cpy: return Strcpy(d, s);
+            case Copy::cat: return Strcat(d, s);
+            case Copy::ncpy: return Strncpy(d, s, c.count);
+            case Copy::ncat: return Strncat(d, s, c.count);
+            }
+            return static_cast<char *>(nullptr);
+        });
+        run_copy<char16_t>(c, [&](char16_t *d, const char16_t *s) {
+            switch (c.fn) {
+            case Copy::cpy: return Wcscpy(d, s);
+            case Copy::cat: return Wcscat(d, s);
+            case Copy::ncpy: return Wcsncpy(d, s, c.count);
+            case Copy::ncat: return Wcsncat(d, s, c.count);
+            }
+            return static_cast<char16_t *>(nullptr);
+        });
+    }
+}
+
+TEST(Copy, DestinationBelowAnOverlappingSourceGetsTheForwardCopy)
+{
+    char b[] = "xxabcdef";
+    EXPECT_EQ(Strcpy(b, b + 2), b);
+    EXPECT_EQ(std::string(b, 9), std::string("abcdef\0f", 9));
+    char16_t w[] = u"xxabcdef";
+    EXPECT_EQ(Wcscpy(w, w + 2), w);
+    EXPECT_EQ(std::u16string(w, 9), W("abcdef\0f\0"));
+    char c[] = "ab\0cdefgh";
+    EXPECT_EQ(Strcat(c, c + 3), c);  // "cdefgh" lands over its own front
+    EXPECT_STREQ(c, "abcdefgh");
+}
+
+// --- Searching ------------------------------------------------------------
+
+struct ChrCase {
+    const char *str;
+    int32_t c, wc;  // narrow and wide arguments, alike in their low bits
+    long first, last;
+};
+
+const ChrCase kChr[] = {
+    {"abcabc", 'b', 'b', 1, 4},
+    {"abcabc", 'z', 'z', -1, -1},
+    {"abc", 0, 0, 3, 3},  // the terminator is found
+    {"", 0, 0, 0, 0},
+    {"aAbA", 0x141, 0x10041, 1, 3},
+    {"a", 0x100, 0x10000, 1, 1},
+};
+
+TEST(Chr, FirstAndLastOfTheLowBits)
+{
+    for (const ChrCase &c : kChr) {
+        SCOPED_TRACE(testing::Message() << "'" << c.str << "' " << c.c);
+        EXPECT_EQ(at(c.str, Strchr(c.str, c.c)), c.first);
+        EXPECT_EQ(at(c.str, Strrchr(c.str, c.c)), c.last);
+        std::u16string w = W(c.str);
+        EXPECT_EQ(at(w.c_str(), Wcschr(w.c_str(), c.wc)), c.first);
+        EXPECT_EQ(at(w.c_str(), Wcsrchr(w.c_str(), c.wc)), c.last);
+    }
+    char16_t high[] = {0x141, 0x41, 0};
+    EXPECT_EQ(Wcschr(high, 0x141), high);
+}
+
+struct StrCase {
+    const char *str, *sub;
+    long want;
+};
+
+const StrCase kStr[] = {
+    {"abc", "", 0},
+    {"", "", 0},
+    {"", "a", -1},
+    {"hello world", "o w", 4},
+    {"hello", "lo", 3},
+    {"hello", "lox", -1},      // runs into the terminator
+    {"abcab", "abcabd", -1},   // longer than what is left
+    {"aaab", "aab", 1},
+    {"abababac", "ababac", 2}, // periodic needle
+    {"aabaabaaab", "aabaaab", 3},
+    {"xyzzy", "zy", 3},
+    {"a", "a", 0},
+};
+
+TEST(Str, FirstOccurrenceNarrowAndWide)
+{
+    for (const StrCase &c : kStr) {
+        SCOPED_TRACE(testing::Message() << "'" << c.str << "' '" << c.sub << "'");
+        EXPECT_EQ(at(c.str, Strstr(c.str, c.sub)), c.want);
+        auto w = exact(W(c.str));
+        std::u16string sub = W(c.sub);
+        EXPECT_EQ(at(w.get(), Wcsstr(w.get(), sub.c_str())), c.want);
+    }
+}
+
+long naive_find(const std::u16string &h, const std::u16string &n)
+{
+    std::size_t i = h.find(n);
+    return i == std::u16string::npos ? -1 : static_cast<long>(i);
+}
+
+// Needles made of repeats of a short root, in haystacks of that root with a
+// few changed units: the inputs where a quadratic or wrongly shifted search
+// goes astray. Units above 0x7FFF check the ordering of the factorisation.
+TEST(Str, WideAgreesWithANaiveSearchOnPeriodicInputs)
+{
+    std::mt19937 rng(7);
+    const char16_t alphabet[] = {u'a', u'b', 0x100, 0xFFFF};
+    for (int round = 0; round < 3000; ++round) {
+        auto pick = [&](std::size_t k) { return std::uniform_int_distribution<std::size_t>(0, k)(rng); };
+        std::u16string root;
+        for (std::size_t i = 0, n = 1 + pick(3); i < n; ++i)
+            root += alphabet[pick(1 + round % 3)];
+        std::u16string needle, hay;
+        for (std::size_t i = 0, n = 1 + pick(6); i < n; ++i)
+            needle += root;
+        needle = needle.substr(pick(root.size() - 1));
+        if (pick(2) == 0)
+            needle[pick(needle.size() - 1)] = alphabet[pick(3)];
+        for (std::size_t i = 0, n = pick(30); i < n; ++i)
+            hay += root;
+        for (std::size_t i = 0, n = pick(3); i < n && !hay.empty(); ++i)
+            hay[pick(hay.size() - 1)] = alphabet[pick(3)];
+        auto h = exact(hay);
+        ASSERT_EQ(at(h.get(), Wcsstr(h.get(), needle.c_str())), naive_find(hay, needle))
+            << "round " << round << " hay size " << hay.size() << " needle size " << needle.size();
+    }
+}
+
+TEST(Str, WidePeriodicWorstCaseFindsTheLateMatch)
+{
+    std::u16string hay(5000, u'a'), needle(2500, u'a');
+    needle += u'b';
+    hay += needle;
+    auto h = exact(hay);
+    EXPECT_EQ(at(h.get(), Wcsstr(h.get(), needle.c_str())), 5000);
+    EXPECT_EQ(at(h.get(), Wcsstr(h.get(), (needle + u'c').c_str())), -1);
+}
+
+// --- Spans ----------------------------------------------------------------
+
+struct SpanCase {
+    const char *str, *set;
+    long spn, cspn, pbrk;
+};
+
+const SpanCase kSpan[] = {
+    {"abcde", "ba", 2, 0, 0},
+    {"abcde", "xd", 0, 3, 3},
+    {"abcde", "edcba", 5, 0, 0},
+    {"abcde", "xyz", 0, 5, -1},
+    {"abcde", "", 0, 5, -1},
+    {"", "abc", 0, 0, -1},
+    {"", "", 0, 0, -1},
+    {"aab", "a", 2, 0, 0},
+    {"bba", "a", 0, 2, 2},
+};
+
+TEST(Span, NarrowAndWideTwins)
+{
+    for (const SpanCase &c : kSpan) {
+        SCOPED_TRACE(testing::Message() << "'" << c.str << "' '" << c.set << "'");
+        EXPECT_EQ(long(Strspn(c.str, c.set)), c.spn);
+        EXPECT_EQ(long(Strcspn(c.str, c.set)), c.cspn);
+        EXPECT_EQ(at(c.str, Strpbrk(c.str, c.set)), c.pbrk);
+        std::u16string w = W(c.str), set = W(c.set);
+        EXPECT_EQ(long(Wcsspn(w.c_str(), set.c_str())), c.spn);
+        EXPECT_EQ(long(Wcscspn(w.c_str(), set.c_str())), c.cspn);
+        EXPECT_EQ(at(w.c_str(), Wcspbrk(w.c_str(), set.c_str())), c.pbrk);
+    }
+}
+
+// Sets from a few units to a few hundred, low and high units mixed, so that
+// every form of the set (low map, sorted list, full map) is used.
+TEST(Span, WideAgreesWithANaiveSpanOnRandomSets)
+{
+    std::mt19937 rng(11);
+    for (int round = 0; round < 600; ++round) {
+        std::uniform_int_distribution<int> unit(1, round % 2 ? 0xFFFF : 0x1FF);
+        std::u16string set;
+        for (int i = 0, n = std::uniform_int_distribution<int>(0, round % 3 ? 12 : 300)(rng); i < n; ++i)
+            set += static_cast<char16_t>(unit(rng));
+        std::u16string str;
+        for (int i = 0, n = std::uniform_int_distribution<int>(0, 60)(rng); i < n; ++i)
+            str += !set.empty() && rng() % 4 ? set[rng() % set.size()] : static_cast<char16_t>(unit(rng));
+        std::size_t in = 0, out = 0;
+        while (in < str.size() && set.find(str[in]) != std::u16string::npos)
+            ++in;
+        while (out < str.size() && set.find(str[out]) == std::u16string::npos)
+            ++out;
+        auto s = exact(str);
+        SCOPED_TRACE(testing::Message() << "round " << round << " set size " << set.size());
+        ASSERT_EQ(Wcsspn(s.get(), set.c_str()), in);
+        ASSERT_EQ(Wcscspn(s.get(), set.c_str()), out);
+        ASSERT_EQ(at(s.get(), Wcspbrk(s.get(), set.c_str())), out < str.size() ? long(out) : -1);
+    }
+}
+
+// --- Comparing ------------------------------------------------------------
+
+struct CmpCase {
+    std::u16string a, b;  // narrow rows use the low bytes
+    uint32_t count;
+    int32_t sign;         // Strcmp, Strncmp, Wcscmp; Strcmp and Wcscmp ignore count
+    int32_t wdiff;        // Wcsncmp
+};
+
+const CmpCase kCmp[] = {
+    {u"a", u"c", 5, -1, -2},
+    {u"b", u"a", 5, 1, 1},
+    {u"abc", u"abc", 5, 0, 0},
+    {u"ab", u"abc", 5, -1, -'c'},
+    {u"abc", u"ab", 5, 1, 'c'},
+    {u"abX", u"abY", 2, -1, 0},  // Strcmp sees the difference, the counted ones stop before it
+    {u"\x01", u"\xFF", 5, -1, 1 - 0xFF},
+    {u"", u"", 5, 0, 0},
+};
+
+TEST(Compare, SignsAndWideDifferences)
+{
+    for (const CmpCase &c : kCmp) {
+        std::string a(c.a.begin(), c.a.end()), b(c.b.begin(), c.b.end());
+        SCOPED_TRACE(testing::Message() << "'" << a << "' '" << b << "' " << c.count);
+        bool limited = c.count < std::max(a.size(), b.size());
+        EXPECT_EQ(Strcmp(a.c_str(), b.c_str()), c.sign);
+        EXPECT_EQ(Wcscmp(c.a.c_str(), c.b.c_str()), c.sign);
+        EXPECT_EQ(Strncmp(a.c_str(), b.c_str(), c.count), limited ? 0 : c.sign);
+        EXPECT_EQ(Wcsncmp(c.a.c_str(), c.b.c_str(), c.count), c.wdiff);
+    }
+}
+
+TEST(Compare, HighUnitsAreUnsigned)
+{
+    const char16_t lo[] = {1, 0}, hi[] = {0xFFFF, 0};
+    EXPECT_EQ(Wcscmp(lo, hi), -1);
+    EXPECT_EQ(Wcsncmp(hi, lo, 3), 0xFFFE);
+}
+
+TEST(Compare, CountZeroReadsNeitherString)
+{
+    EXPECT_EQ(Strncmp(nullptr, nullptr, 0), 0);
+    EXPECT_EQ(Wcsncmp(nullptr, nullptr, 0), 0);
+}
+
+// --- Splitting ------------------------------------------------------------
+
+TEST(Token, NarrowAndWideKeepTheirOwnPositions)
+{
+    char n[] = ",,ab,c;;d";
+    std::u16string wide = W("x  yz ");
+    char16_t *w = wide.data();
+    const char16_t space[] = u" ";
+    EXPECT_EQ(at(n, Strtok(n, ",;")), 2);
+    EXPECT_EQ(at(w, Wcstok(w, space)), 0);
+    EXPECT_EQ(at(n, Strtok(nullptr, ",;")), 5);
+    EXPECT_EQ(at(w, Wcstok(nullptr, space)), 3);
+    EXPECT_EQ(at(n, Strtok(nullptr, ",;")), 8);
+    EXPECT_EQ(Wcstok(nullptr, space), nullptr);
+    EXPECT_EQ(Strtok(nullptr, ",;"), nullptr);
+    EXPECT_EQ(Strtok(nullptr, ",;"), nullptr);  // stays at the end
+    EXPECT_EQ(std::string(n, 10), std::string(",,ab\0c\0;d\0", 10));
+    EXPECT_EQ(wide, W("x\0 yz\0"));
+}
+
+TEST(Token, DelimitersMayChangeBetweenCalls)
+{
+    char s[] = "a,b c,d";
+    EXPECT_STREQ(Strtok(s, ","), "a");
+    EXPECT_STREQ(Strtok(nullptr, " "), "b");
+    EXPECT_STREQ(Strtok(nullptr, ""), "c,d");
+    EXPECT_EQ(Strtok(nullptr, ""), nullptr);
+    char only[] = ",,,";
+    EXPECT_EQ(Strtok(only, ","), nullptr);
+}
+
+TEST(Token, EachThreadHasItsOwnPosition)
+{
+    char mine[] = "a b";
+    ASSERT_STREQ(Strtok(mine, " "), "a");
+    std::thread([] {
+        EXPECT_EQ(Strtok(nullptr, " "), nullptr);  // nothing begun on this thread
+        EXPECT_EQ(Wcstok(nullptr, u" "), nullptr);
+        char theirs[] = "x y";
+        EXPECT_STREQ(Strtok(theirs, " "), "x");
+    }).join();
+    EXPECT_STREQ(Strtok(nullptr, " "), "b");
+}
+
+}  // namespace

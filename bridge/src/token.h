@@ -1,0 +1,30 @@
+// The splitting loop of Strtok and Wcstok, written once over the unit type
+// and its two span exports.
+#pragma once
+
+#include <cstddef>
+
+namespace tvx {
+
+// Next token of str (or, when str is null, of the text after the previous
+// token, kept in pos); null when only delimiters remain. The delimiter that
+// ends a token is overwritten with 0 and pos moves past it.
+template <class C, class Span>
+C *next_token(C *str, const C *delims, C *&pos, Span span, Span cspan) noexcept
+{
+    C *s = str ? str : pos;
+    if (!s)
+        return nullptr;  // never started on this thread
+    s += span(s, delims);
+    if (*s == 0) {
+        pos = s;
+        return nullptr;
+    }
+    C *end = s + cspan(s, delims);
+    if (*end)
+        *end++ = 0;
+    pos = end;
+    return s;
+}
+
+}  // namespace tvx
