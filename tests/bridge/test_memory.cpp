@@ -124,6 +124,7 @@ const CompareCase compare_cases[] = {
     {"0123456789ABCDEFGHIJklmnop", "0123456789abcdefghijKLMNOQ", 26, -1, -1},
     {"0123456789ABCDEFGHIJklmnop", "0123456789abcdefghijKLMNOP", 26, -1, 0},
     {"ABCDEFGH\xC0", "abcdefgh\xE0", 9, -1, -1},  // no case above 0x7F in "C"
+    {"\xC1" "BCDEFGH", "\xE1" "bcdefgh", 8, -1, -1},
     {"@[`{", "@[`{", 4, 0, 0},
     {"@", "`", 1, -1, -1},
     {"[", "{", 1, -1, -1},
