@@ -3,14 +3,14 @@
 // the stdcall frame, checking the result and that the callee removed its
 // arguments and kept the registers it must keep.
 #include "stdcall_thunk.h"
+#include "tavix_dll.h"
 
 #include <tavix/exports.h>
 
 #include <gtest/gtest.h>
-#include <windows.h>
-#include <psapi.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <string_view>
@@ -58,42 +58,26 @@ const Export *by_name(std::string_view name)
     return nullptr;
 }
 
-HMODULE library()
-{
-    static HMODULE module = LoadLibraryA("Tavix.dll");
-    return module;
-}
-
-const void *by_name_in_dll(const char *name)
-{
-    return reinterpret_cast<const void *>(GetProcAddress(library(), name));
-}
-
-const void *by_ordinal_in_dll(uint32_t ordinal)
-{
-    return reinterpret_cast<const void *>(GetProcAddress(library(), MAKEINTRESOURCEA(ordinal)));
-}
-
 TEST(Loader, FindsEveryExportByNameAndByOrdinal)
 {
-    ASSERT_NE(library(), nullptr) << "LoadLibrary(\"Tavix.dll\") failed: " << GetLastError();
+    ASSERT_NE(tavix_dll(), nullptr) << "LoadLibrary(\"Tavix.dll\") failed: " << GetLastError();
     for (const Export &e : kExports) {
-        const void *named = by_name_in_dll(e.name);
+        const void *named = tavix_proc(e.name);
         EXPECT_NE(named, nullptr) << e.name;
-        EXPECT_EQ(named, by_ordinal_in_dll(e.ordinal)) << e.name << " at " << e.ordinal;
+        EXPECT_EQ(named, tavix_proc(e.ordinal)) << e.name << " at " << e.ordinal;
     }
 }
 
 TEST(Loader, NothingElseAnswers)
 {
-    ASSERT_NE(library(), nullptr);
+    ASSERT_NE(tavix_dll(), nullptr);
     for (uint32_t ordinal = 1; ordinal <= 400; ++ordinal)
         if (!by_ordinal(ordinal))
-            EXPECT_EQ(by_ordinal_in_dll(ordinal), nullptr) << "ordinal " << ordinal;
+            EXPECT_EQ(tavix_proc(ordinal), nullptr) << "ordinal " << ordinal;
     for (const Export &e : kExports) {
         std::string decorated = std::string(e.name) + "@" + std::to_string(4 * e.arity);
-        EXPECT_EQ(by_name_in_dll(decorated.c_str()), nullptr) << decorated;
-        EXPECT_EQ(by_name_in_dll(("_" + decorated).c_str()), nullptr) << "_" << decorated;
+        EXPECT_EQ(tavix_proc(decorated.c_str()), nullptr) << decorated;
+        EXPECT_EQ(tavix_proc(("_" + decorated).c_str()), nullptr) << "_" << decorated;
     }
 }
 
@@ -274,7 +258,7 @@ void call(const Row &row, const Export &e, Buffers &buf, uint32_t misalign)
         words.push_back(word(w, buf, e.wide));
     ASSERT_EQ(words.size(), e.arity) << "the row gives the wrong number of arguments";
     StdcallFrame f{};
-    f.fn = by_name_in_dll(e.name);
+    f.fn = tavix_proc(e.name);
     ASSERT_NE(f.fn, nullptr);
     f.args = words.data();
     f.count = e.arity;
@@ -308,7 +292,7 @@ void pass(uint32_t misalign, std::set<std::string> &called)
 
 TEST(Frame, EveryExportRemovesItsArgumentsAndReturnsItsResult)
 {
-    ASSERT_NE(library(), nullptr);
+    ASSERT_NE(tavix_dll(), nullptr);
     std::set<std::string> called;
     for (uint32_t misalign : {0u, 4u, 8u, 12u})
         std::thread([&] { pass(misalign, called); }).join();
