@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs the tests of a cross-built tree (ctest arguments follow the tree) under
+# Wine in a throw-away prefix, headless.
+#   tests/windows/run_under_wine.sh build-win32 -j 2
+set -euo pipefail
+tree=$1
+shift
+WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/tavix-wine.XXXXXX")
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+}
+trap cleanup EXIT
+unset DISPLAY WAYLAND_DISPLAY
+wineboot -i >/dev/null 2>&1
+wineserver -w
+ctest --test-dir "$tree" --output-on-failure "$@"
