@@ -1,0 +1,83 @@
+// The binding table: one lazily resolved entry point for each export of the
+// library, typed from its export table. The bench has no link-time dependency
+// on the library; the first call of an export loads "Tavix" (beside the
+// executable first) and looks the export up by name.
+#pragma once
+
+#include <tavix/exports.h>
+#include <tavix/tavix.h>
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+
+namespace Tavix {
+
+using EntryPoint = void (*)();
+
+// Loads the library if needed and finds the export. A missing library or
+// export is reported by name (message box and standard error) and ends the
+// bench with a non-zero status; this never returns an empty entry point.
+EntryPoint Resolve(const char *name);
+
+template <class Fn> class Binding;
+
+template <class R, class... A> class Binding<R (TAVIX_CALL *)(A...)> {
+public:
+    explicit constexpr Binding(const char *name) : name_(name) {}
+
+    R operator()(A... args)
+    {
+        if (!entry_)
+            entry_ = reinterpret_cast<R(TAVIX_CALL *)(A...)>(Resolve(name_));
+        ++calls_;
+        return entry_(args...);
+    }
+    const char *name() const { return name_; }
+    bool bound() const { return entry_ != nullptr; }
+    // Calls made so far; lets tests tell whether a routine reached the library.
+    long calls() const { return calls_; }
+
+private:
+    const char *name_;
+    R(TAVIX_CALL *entry_)(A...) = nullptr;
+    long calls_ = 0;
+};
+
+// The header's prototypes are only compared with, never called: nothing here
+// links against the library.
+#define TAVIX_BIND_(ordinal, name, result, args) \
+    using name##_t = TAVIX_KIND_##result(TAVIX_CALL *)(TAVIX_KINDS(args)); \
+    static_assert(std::is_same_v<name##_t, decltype(&::name)>, "binding differs from <tavix/tavix.h>: " #name); \
+    inline Binding<name##_t> name{#name};
+TAVIX_EXPORT_TABLE(TAVIX_BIND_)
+#undef TAVIX_BIND_
+
+// A host text crossing by reference: copy-in converts the whole text, NUL
+// units included, to a fresh ANSI byte string followed by one NUL byte, and
+// the call gets that temporary's address; copy-out, when this object dies at
+// the end of the calling expression, converts every byte given at copy-in
+// back into the text, whatever the export wrote there.
+class ByRef {
+public:
+    explicit ByRef(QString &text);
+    ~ByRef();
+    ByRef(const ByRef &) = delete;
+    ByRef &operator=(const ByRef &) = delete;
+
+    // Any pointer type the export declares: narrow exports read the bytes,
+    // wide ones read them as UTF-16 units (the wide reference path).
+    template <class T> operator T *() const { return reinterpret_cast<T *>(bytes()); }
+
+private:
+    char *bytes() const { return reinterpret_cast<char *>(store_.get()); }
+
+    QString &text_;
+    qsizetype size_;                       // bytes made at copy-in, without the NUL
+    std::unique_ptr<char16_t[]> store_;    // 2-byte aligned, so wide exports may read it
+};
+
+} // namespace Tavix

@@ -1,0 +1,157 @@
+#include "FunctionDialog.h"
+
+#include "Module1.h"
+#include "wndMain.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FunctionDialog::FunctionDialog(wndMain &owner, const char *name, const QString &info, QPoint designed)
+    : QDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint),
+      lblInfo(new QLabel(info)), btnExecute(new QPushButton(QStringLiteral("Execute"))),
+      btnClear(new QPushButton(QStringLiteral("Clear"))), btnCancel(new QPushButton(QStringLiteral("Cancel"))),
+      main(owner), designed_(designed), fields_(new QGridLayout)
+{
+    setObjectName(QLatin1String(name));
+    setAttribute(Qt::WA_DeleteOnClose);  // Unload releases the instance
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    lblInfo->setWordWrap(true);
+    btnExecute->setObjectName(QStringLiteral("btnExecute"));
+    btnClear->setObjectName(QStringLiteral("btnClear"));
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    for (QPushButton *button : {btnExecute, btnClear, btnCancel}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
+    connect(btnExecute, &QPushButton::clicked, this, &FunctionDialog::btnExecute_Click);
+    connect(btnClear, &QPushButton::clicked, this, &FunctionDialog::btnClear_Click);
+    connect(btnCancel, &QPushButton::clicked, this, &FunctionDialog::btnCancel_Click);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton *button : {btnExecute, btnClear, btnCancel})
+        buttons->addWidget(button);
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border
+    layout->addWidget(lblInfo);
+    layout->addLayout(fields_);
+    layout->addLayout(buttons);
+}
+
+void FunctionDialog::Load()
+{
+    adjustSize();
+    PlaceDialog(this, &main, PlaceDlgFrame | PlaceCaption | PlaceMenu, designed_);
+    const QString chosen = main.cbxCFunction->currentText();
+    setWindowTitle(chosen);
+    FunctionIndex = 0;
+    for (qsizetype i = 0; i < names_.size(); ++i)
+        if (names_[i].contains(chosen))
+            FunctionIndex = int16_t(i + 1);
+    QString info = lblInfo->text();
+    QString done;
+    for (const QStringList &words : words_) {
+        QString before = info;
+        CutAtFirst(before, QStringLiteral("@"));
+        if (before.size() == info.size())
+            break;
+        done += before + (FunctionIndex > 0 && FunctionIndex <= words.size() ? words[FunctionIndex - 1] : QString());
+        info = info.mid(before.size() + 1);
+    }
+    lblInfo->setText(done + info);
+    ClearFields();
+    LoadSteps();
+    // The reading order, then the buttons.
+    QList<QWidget *> order = readingOrder_;
+    order << btnExecute << btnClear << btnCancel;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    order.front()->setFocus();
+}
+
+void FunctionDialog::FunctionNames(std::initializer_list<QStringList> namesPerIndex) { names_ = namesPerIndex; }
+
+void FunctionDialog::Placeholders(std::initializer_list<QStringList> wordsPerPlaceholder)
+{
+    words_ = wordsPerPlaceholder;
+}
+
+QFont FunctionDialog::StringFont()
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+void FunctionDialog::ShowAsResult(QWidget *box)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        line->setReadOnly(true);
+    else if (auto *multi = qobject_cast<QPlainTextEdit *>(box))
+        multi->setReadOnly(true);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    box->setPalette(palette);
+}
+
+void FunctionDialog::Style(QWidget *box, Box kind)
+{
+    if (kind == Box::StringInput || kind == Box::StringResult)
+        box->setFont(StringFont());
+    if (kind == Box::StringResult || kind == Box::NumberResult)
+        ShowAsResult(box);
+}
+
+QLineEdit *FunctionDialog::AddLine(const char *labelName, const QString &label, const char *boxName, Box kind,
+                                   int column)
+{
+    auto *box = AddField(labelName, label, new QLineEdit, boxName, column);
+    Style(box, kind);
+    return box;
+}
+
+QPlainTextEdit *FunctionDialog::AddText(const char *labelName, const QString &label, const char *boxName, Box kind,
+                                        int column)
+{
+    auto *box = AddField(labelName, label, new QPlainTextEdit, boxName, column);
+    box->setTabChangesFocus(true);  // Tab moves on, so the dialog works from the keyboard
+    box->setFixedHeight(box->fontMetrics().lineSpacing() * 4 + 12);
+    Style(box, kind);
+    return box;
+}
+
+void FunctionDialog::Place(const char *labelName, const QString &label, QWidget *box, int column)
+{
+    auto *text = new QLabel(label);
+    text->setObjectName(QLatin1String(labelName));
+    text->setBuddy(box);
+    while (rows_.size() <= column)
+        rows_.append(0);
+    fields_->addWidget(text, rows_[column]++, column);
+    fields_->addWidget(box, rows_[column]++, column);
+    readingOrder_.append(box);
+}
+
+void FunctionDialog::btnClear_Click() { ClearFields(); }
+
+void FunctionDialog::btnCancel_Click() { close(); }
+
+// Neither Enter nor Escape has a meaning of its own in a function dialog.
+void FunctionDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        event->ignore();
+    else
+        QDialog::keyPressEvent(event);
+}

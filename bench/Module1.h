@@ -1,0 +1,102 @@
+// Shared routines of the bench: text conversions over the ANSI code page,
+// boxes, dialog placement and the input readers.
+#pragma once
+
+#include <QByteArray>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+
+class QComboBox;
+
+class QWidget;
+
+// --- Text over the bench's ANSI code page (Windows-1252) -------------------
+
+// Host text to ANSI bytes, one call for the whole text; NUL units become NUL
+// bytes and characters the code page lacks become "?".
+QByteArray Narrow(const QString &text);
+// ANSI bytes to host text; every byte value maps to one character and back.
+QString Widen(const QByteArray &bytes);
+// The storage bytes of host text: its UTF-16 units, low byte first.
+QByteArray StorageBytes(const QString &text);
+// Bytes taken as the storage of host text (an odd last byte is dropped).
+QString FromStorage(const QByteArray &bytes);
+// The wide reference path's preparation: Widen of the text's storage bytes.
+QString WidenStorage(const QString &text);
+// Undoes WidenStorage after copy-out: the UTF-16 text the export left.
+QString NarrowToStorage(const QString &text);
+// The address of host text's own UTF-16 units, for the wide pointer path.
+char16_t *Units(QString &text);
+
+// If find occurs in text, text becomes the part before its first occurrence.
+void CutAtFirst(QString &text, const QString &find);
+// The text of the NUL-terminated string at address, read through the
+// library's length and copy exports; "(null)" for address 0.
+QString TextFromPointer(const void *address, bool wide);
+// A number in decimal digits, "-" when negative.
+QString Decimal(qint64 value);
+
+// --- Boxes ------------------------------------------------------------------
+
+// Shows text in a box (line edit, multi-line box, label, list item) up to its
+// first NUL unit; multi-line boxes show a carriage return and line feed as one
+// line break.
+void SetText(QWidget *box, const QString &text);
+// Text up to its first NUL unit: what a box shows of it.
+QString UpToNul(const QString &text);
+// What a box holds; a line break in a multi-line box reads as CR LF.
+QString TextOf(const QWidget *box);
+
+// --- Placement --------------------------------------------------------------
+
+// Flags of PlaceDialog: the frame parts of the owner to step over.
+enum PlaceFlags { PlaceDlgFrame = 1, PlaceCaption = 8, PlaceMenu = 16 };
+
+// Frame metrics in pixels, measured on the owner window.
+struct FrameMetrics {
+    int dlgFrameX, dlgFrameY, caption, border, menu;
+};
+FrameMetrics MeasureFrame(const QWidget *owner);
+
+struct Twips {
+    double perPixelX, perPixelY;
+};
+Twips TwipsOf(const QWidget *widget);
+
+// Moves a loaded, not yet shown dialog to its designed position (designed,
+// in twips) relative to the owner's client area, clamped to the right and
+// bottom edges of the screen.
+void PlaceDialog(QWidget *dialog, const QWidget *owner, int flags, QPoint designedTwips);
+// The arithmetic of PlaceDialog in twips, for any metrics and screen.
+QPoint PlacedTopLeft(QPoint ownerTwips, QPoint designedTwips, QSize dialogTwips, QSize screenTwips,
+                     const FrameMetrics &metrics, Twips twips, int flags);
+
+// --- Input readers ----------------------------------------------------------
+
+// The number at the start of text: blanks removed, the longest numeric
+// prefix (decimal with exponent, or &H / &O), rounded half to even and
+// saturated to 32 bits. Text without a number reads as 0.
+int32_t ReadNumber(const QString &text);
+// The ANSI code of a character: its byte, or two bytes lead byte high.
+int32_t CodeOfChar(QChar c);
+// The character whose ANSI code is code (0 to 255).
+QString CharOfCode(int32_t code);
+
+// Each reader returns true when the user answered No (the Execute abandons).
+bool ReadErrorNumber(int32_t &value, QComboBox *box);
+bool ReadCharCode(int32_t &value, QWidget *box);
+bool ReadCount(int32_t &value, QWidget *box);
+bool ReadChar(int32_t &value, QWidget *box);
+bool ReadBase(int32_t &value, QWidget *box, const QString &string);
+void SyncCodeFromChar(const QWidget *charBox, QWidget *codeBox);
+void SyncCharFromCode(const QWidget *codeBox, QWidget *charBox);
+
+// --- Bench settings, owned by the main window --------------------------------
+
+// True: string functions are called in their wide variant.
+inline bool UseUnicode = false;
+// True: pointer style; false: reference style.
+inline bool PassAsPointers = true;

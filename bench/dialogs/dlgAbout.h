@@ -1,0 +1,24 @@
+// The About box.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class wndMain;
+
+class dlgAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit dlgAbout(wndMain &main);
+    void Load();
+
+    QLabel *picIcon;
+    QLabel *Label1;
+    QLabel *Label2;
+    QPushButton *btnOK;
+
+private:
+    void btnOK_Click();
+    wndMain &main_;
+};

@@ -1,0 +1,17 @@
+// The length dialog: strlen and wcslen.
+#pragma once
+
+#include "../FunctionDialog.h"
+
+class dlgStrlen : public FunctionDialog {
+    Q_OBJECT
+public:
+    explicit dlgStrlen(wndMain &main);
+    void ClearFields() override;
+
+    QLineEdit *txtBuffer;
+    QLineEdit *txtCount;
+
+private:
+    void btnExecute_Click() override;
+};

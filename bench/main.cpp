@@ -1,0 +1,16 @@
+#include "wndMain.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tavix"));
+    QApplication::setDesktopFileName(QStringLiteral("tavix"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tavix.png")));
+    wndMain window;
+    window.Load();  // ends the bench when the library is missing
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,182 @@
+#include "wndMain.h"
+
+#include "Binding.h"
+#include "Dispatch.h"
+#include "FunctionDialog.h"
+#include "Module1.h"
+#include "dialogs/dlgAbout.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A catalogue list: held by the window, never shown.
+QListWidget *HiddenList(const char *name, const QStringList &items, QWidget *parent)
+{
+    auto *list = new QListWidget(parent);
+    list->setObjectName(QLatin1String(name));
+    list->addItems(items);
+    list->setEnabled(false);
+    list->hide();
+    return list;
+}
+
+} // namespace
+
+wndMain::wndMain()
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                               | Qt::MSWindowsFixedSizeDialogHint),
+      lblCFunction(new QLabel(QStringLiteral("C Run-time Library Functions:"))), cbxCFunction(new QComboBox),
+      chkUCS(new QCheckBox(QStringLiteral("Use UNICODE versions of String Functions  when available"))),
+      frmArgs(new QGroupBox(QStringLiteral("Pass Arguments:"))),
+      optLP(new QRadioButton(QStringLiteral("always by value as Long Pointers"))),
+      optSBA(new QRadioButton(QStringLiteral("by reference as Strings or Byte Arrays when possible"))),
+      cdlHelp(this)
+{
+    setObjectName(QStringLiteral("wndMain"));
+    auto *client = new QWidget;
+    lbxMemFunction = HiddenList("lbxMemFunction", MemFunctions(), client);
+    lbxStrFunction = HiddenList("lbxStrFunction", StrFunctions(), client);
+    lbxWcsFunction = HiddenList("lbxWcsFunction", WcsFunctions(), client);
+    lblCFunction->setObjectName(QStringLiteral("lblCFunction"));
+    cbxCFunction->setObjectName(QStringLiteral("cbxCFunction"));
+    cbxCFunction->setEditable(false);
+    cbxCFunction->setMaxVisibleItems(20);
+    lblCFunction->setBuddy(cbxCFunction);
+    chkUCS->setObjectName(QStringLiteral("chkUCS"));
+    frmArgs->setObjectName(QStringLiteral("frmArgs"));
+    optLP->setObjectName(QStringLiteral("optLP"));
+    optSBA->setObjectName(QStringLiteral("optSBA"));
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelpContents = help->addAction(QStringLiteral("Help &Contents..."));
+    mnuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuHowToUseHelp = help->addAction(QStringLiteral("&How to Use Help..."));
+    help->addSeparator();
+    mnuAbout = help->addAction(QStringLiteral("&About..."));
+    mnuExit = help->addAction(QStringLiteral("E&xit"));
+    mnuHelpContents->setObjectName(QStringLiteral("mnuHelpContents"));
+    mnuHowToUseHelp->setObjectName(QStringLiteral("mnuHowToUseHelp"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+
+    connect(chkUCS, &QCheckBox::clicked, this, &wndMain::chkUCS_Click);
+    connect(optLP, &QRadioButton::toggled, this, &wndMain::optLP_Click);
+    connect(optSBA, &QRadioButton::toggled, this, &wndMain::optSBA_Click);
+    connect(cbxCFunction, &QComboBox::activated, this, &wndMain::cbxCFunction_Click);
+    connect(mnuHelpContents, &QAction::triggered, this, &wndMain::mnuHelpContents_Click);
+    connect(mnuHowToUseHelp, &QAction::triggered, this, &wndMain::mnuHowToUseHelp_Click);
+    connect(mnuAbout, &QAction::triggered, this, &wndMain::mnuAbout_Click);
+    connect(mnuExit, &QAction::triggered, this, &wndMain::mnuExit_Click);
+
+    auto *options = new QVBoxLayout(frmArgs);
+    options->addWidget(optLP);
+    options->addWidget(optSBA);
+    auto *layout = new QVBoxLayout(client);
+    layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed single border
+    layout->addWidget(lblCFunction);
+    layout->addWidget(cbxCFunction);
+    layout->addWidget(chkUCS);
+    layout->addWidget(frmArgs);
+    setCentralWidget(client);
+    setWindowTitle(QStringLiteral("Tavix.dll Test"));
+    setWindowIcon(QIcon(QStringLiteral(":/tavix.png")));
+}
+
+void wndMain::Load()
+{
+    UseUnicode = false;
+    chkUCS->setChecked(false);
+    PassAsPointers = true;
+    optLP->setChecked(true);
+    FillFunctionList();
+    Tavix::seterrno(1);
+}
+
+void wndMain::FillFunctionList()
+{
+    cbxCFunction->clear();
+    for (const QListWidget *list : {lbxMemFunction, UseUnicode ? lbxWcsFunction : lbxStrFunction})
+        for (int i = 0; i < list->count(); ++i)
+            cbxCFunction->addItem(list->item(i)->text());
+    cbxCFunction->setCurrentIndex(-1);
+}
+
+FunctionDialog *wndMain::LoadFunctionDialog()
+{
+    DialogFactory make = FactoryOf(DialogOf(cbxCFunction->currentText()));
+    if (!make)
+        return nullptr;
+    FunctionDialog *dialog = make(*this);
+    dialog->Load();
+    return dialog;
+}
+
+dlgAbout *wndMain::LoadAbout()
+{
+    auto *about = new dlgAbout(*this);
+    about->Load();
+    return about;
+}
+
+void wndMain::chkUCS_Click()
+{
+    UseUnicode = chkUCS->isChecked();
+    FillFunctionList();
+}
+
+// Arrow keys move the selection between the options without a click.
+void wndMain::optLP_Click()
+{
+    if (optLP->isChecked())
+        PassAsPointers = true;
+}
+
+void wndMain::optSBA_Click()
+{
+    if (optSBA->isChecked())
+        PassAsPointers = false;
+}
+
+// Modal: returns when the dialog has closed and released itself.
+void wndMain::cbxCFunction_Click()
+{
+    if (FunctionDialog *dialog = LoadFunctionDialog())
+        dialog->exec();
+}
+
+void wndMain::mnuHelpContents_Click()
+{
+    cdlHelp.HelpFile = QStringLiteral("Tavix.hlp");
+    cdlHelp.HelpCommand = HelpComponent::HELP_CONTENTS;
+    cdlHelp.ShowHelp();
+}
+
+void wndMain::mnuHowToUseHelp_Click()
+{
+    cdlHelp.HelpCommand = HelpComponent::HELP_HELPONHELP;
+    cdlHelp.ShowHelp();
+}
+
+void wndMain::mnuAbout_Click() { LoadAbout()->exec(); }
+
+void wndMain::mnuExit_Click() { close(); }
+
+void wndMain::closeEvent(QCloseEvent *event)
+{
+    cdlHelp.HelpCommand = HelpComponent::HELP_QUIT;
+    cdlHelp.ShowHelp();
+    event->accept();
+    QCoreApplication::quit();
+}
