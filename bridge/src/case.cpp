@@ -94,6 +94,31 @@ std::size_t ascii_skip_equal(const unsigned char *a, const unsigned char *b, std
     return i;
 }
 
+using LooseWord = uint64_t __attribute__((may_alias, aligned(1)));
+
+bool word_in_page(const unsigned char *p) noexcept
+{
+    return (reinterpret_cast<uintptr_t>(p) & 4095) <= 4096 - 8;
+}
+
+// As ascii_skip_equal for strings: also stops at a word holding a 0 byte of
+// a. A word that holds a terminator may reach past it, but never into the
+// next page, so the read cannot fault; the bytes past it never decide.
+__attribute__((no_sanitize("address"))) std::size_t
+ascii_skip_equal_str(const unsigned char *a, const unsigned char *b, std::size_t n) noexcept
+{
+    using L = Lanes<unsigned char>;
+    std::size_t i = 0;
+    for (; n - i >= 8 && word_in_page(a + i) && word_in_page(b + i); i += 8) {
+        uint64_t x = *reinterpret_cast<const LooseWord *>(a + i);
+        uint64_t y = *reinterpret_cast<const LooseWord *>(b + i);
+        bool zero = ((x - L::ones) & ~x & L::top) != 0;
+        if (zero || (x != y && (x | L::case_bits(x, false)) != (y | L::case_bits(y, false))))
+            break;
+    }
+    return i;
+}
+
 // Folded units' difference at the first position, of at most limit, where
 // they differ or the first string's folded unit is 0.
 template <typename Fold>
@@ -144,7 +169,10 @@ int32_t TAVIX_CALL _Stricmp(const char *str1, const char *str2)
     auto *b = reinterpret_cast<const unsigned char *>(str2);
     tvx::LocaleUse loc;
     const uint8_t *lower = loc.ctype().narrow_lower;
+    const bool ascii = loc.ctype().is_c;
     for (std::size_t i = 0;; ++i) {
+        if (ascii)
+            i += ascii_skip_equal_str(a + i, b + i, ~std::size_t{0} - i);
         if (a[i] == b[i]) {
             if (a[i] == 0)
                 return 0;
@@ -162,7 +190,10 @@ int32_t TAVIX_CALL _Strnicmp(const char *str1, const char *str2, uint32_t count)
         return 0;
     tvx::LocaleUse loc;
     const uint8_t *lower = loc.ctype().narrow_lower;
+    const bool ascii = loc.ctype().is_c;
     for (std::size_t i = 0; i < count; ++i) {
+        if (ascii && (i += ascii_skip_equal_str(a + i, b + i, count - i)) == count)
+            break;
         if (a[i] == 0 || b[i] == 0)  // a terminator decides unfolded
             return a[i] == b[i] ? 0 : order(a[i], b[i]);
         if (lower[a[i]] != lower[b[i]])

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#ifdef __unix__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -211,6 +215,54 @@ TEST(CaseBlindCompare, StrnicmpAndWcsnicmp)
         EXPECT_EQ(_Wcsnicmp(widen(k.b).c_str(), widen(k.a).c_str(), k.count), -k.wide);
     }
 }
+
+// A difference, or an end, at each position of a long text, so it falls in
+// every lane of a word and in the bytes after the last whole word.
+TEST(CaseBlindCompare, DecidesAtEveryPosition)
+{
+    const std::string lower(40, 'q'), upper(40, 'Q');
+    for (std::size_t at = 0; at < lower.size(); ++at) {
+        SCOPED_TRACE(at);
+        std::string x = lower, y = upper;
+        x[at] = 'M';
+        y[at] = 'n';
+        EXPECT_EQ(_Stricmp(x.c_str(), y.c_str()), -1);
+        EXPECT_EQ(_Strnicmp(y.c_str(), x.c_str(), 40), 1);
+        EXPECT_EQ(_Strnicmp(x.c_str(), y.c_str(), static_cast<uint32_t>(at)), 0);
+        EXPECT_EQ(_Wcsicmp(widen(x).c_str(), widen(y).c_str()), 'm' - 'n');
+        const std::string shorter = upper.substr(0, at);
+        EXPECT_EQ(_Stricmp(lower.c_str(), shorter.c_str()), 1);
+        EXPECT_EQ(_Stricmp(shorter.c_str(), lower.c_str()), -1);
+        EXPECT_EQ(_Strnicmp(shorter.c_str(), lower.c_str(), 40), -1);
+        EXPECT_EQ(_Stricmp(lower.substr(0, at).c_str(), shorter.c_str()), 0);
+    }
+}
+
+#ifdef __unix__
+// Strings that end just before an unreadable page are compared without
+// touching it.
+TEST(CaseBlindCompare, NeverReadsPastTheStringsPage)
+{
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    void *map = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(map, MAP_FAILED);
+    char *base = static_cast<char *>(map);
+    ASSERT_EQ(mprotect(base + page, page, PROT_NONE), 0);
+    for (std::size_t length = 0; length < 20; ++length) {
+        SCOPED_TRACE(length);
+        char *a = base + page - length - 1;
+        char *b = base + page / 2 - length - 1;
+        std::memset(a, 'k', length + 1);
+        std::memset(b, 'K', length + 1);
+        a[length] = b[length] = '\0';
+        EXPECT_EQ(_Stricmp(a, b), 0);
+        EXPECT_EQ(_Stricmp(b, a), 0);
+        EXPECT_EQ(_Strnicmp(a, b, 100), 0);
+        EXPECT_EQ(_Strnicmp(b, a, 100), 0);
+    }
+    munmap(map, 2 * page);
+}
+#endif
 
 TEST(CaseBlindCompare, CountZeroReadsNeitherString)
 {
