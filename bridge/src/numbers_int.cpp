@@ -1,1 +1,78 @@
+// Strtol and Wcstol: one conversion over narrow bytes and wide units.
 #include "internal.h"
+#include "numbers.h"
+
+namespace {
+
+// A digit's value in bases up to 36; 36 or more for anything else.
+template <class Unit>
+uint32_t digit_value(Unit u) noexcept
+{
+    uint32_t c = tvx::unit_code(u);
+    if (c - '0' < 10)
+        return c - '0';
+    uint32_t folded = c | 0x20;  // only ASCII letters land in 'a'..'z'
+    return folded - 'a' < 26 ? folded - 'a' + 10 : 36;
+}
+
+// Settles base 0 and skips a "0x" that introduces hexadecimal digits.
+template <class Unit>
+const Unit *skip_prefix(const Unit *p, int32_t &base) noexcept
+{
+    bool hex_mark = p[0] == '0' && (p[1] | 0x20) == 'x';
+    if (hex_mark && (base == 0 || base == 16)) {
+        base = 16;
+        return p + 2;
+    }
+    if (base == 0)
+        base = p[0] == '0' ? 8 : 10;
+    return p;
+}
+
+template <class Unit>
+int32_t to_long(const Unit *str, Unit **end, int32_t base) noexcept
+{
+    tvx::report_end(end, str);
+    if (base != 0 && (base < 2 || base > 36))
+        return 0;
+    tvx::LocaleUse loc;
+    const Unit *p = tvx::skip_space(loc, str);
+    bool negative = *p == '-';
+    if (negative || *p == '+')
+        ++p;
+    p = skip_prefix(p, base);
+
+    // Magnitudes are gathered unsigned against the limit of the sign, so
+    // 2147483648 fits when negative; past the limit only the end moves on.
+    const uint32_t limit = negative ? 0x80000000u : 0x7FFFFFFFu;
+    const uint32_t cutoff = limit / base, cutdigit = limit % base;
+    uint32_t magnitude = 0;
+    bool over = false;
+    const Unit *digits = p;
+    for (uint32_t d; (d = digit_value(*p)) < static_cast<uint32_t>(base); ++p) {
+        if (magnitude > cutoff || (magnitude == cutoff && d > cutdigit))
+            over = true;
+        else
+            magnitude = magnitude * base + d;
+    }
+    if (p == digits)
+        return 0;
+    tvx::report_end(end, p);
+    if (over) {
+        tvx::set_error(TAVIX_ERANGE);
+        magnitude = limit;
+    }
+    return static_cast<int32_t>(negative ? 0u - magnitude : magnitude);
+}
+
+}  // namespace
+
+int32_t TAVIX_CALL Strtol(const char *str, char **end, int32_t base)
+{
+    return to_long(str, end, base);
+}
+
+int32_t TAVIX_CALL Wcstol(const char16_t *str, char16_t **end, int32_t base)
+{
+    return to_long(str, end, base);
+}
