@@ -1,0 +1,38 @@
+# Tavix.dll: the export table's names, undecorated, at their ordinals and
+# nothing else, with an import library that C and C++ callers can link to.
+include(TavixExports)
+
+# The import library binds the decorated symbols that stdcall callers compiled
+# against <tavix/tavix.h> reference (_Strlen@4) to the undecorated names the
+# DLL exports (Strlen); the linker's own import library would bind _Strlen.
+function(tavix_write_import_def path)
+    tavix_read_exports(ordinals names counts)
+    set(text "LIBRARY Tavix.dll\nEXPORTS\n")
+    foreach(ordinal name count IN ZIP_LISTS ordinals names counts)
+        math(EXPR bytes "${count} * 4")
+        string(APPEND text "    ${name}@${bytes} @${ordinal}\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${path} CONTENT "${text}")
+endfunction()
+
+function(tavix_windows_dll target)
+    set(def_file ${CMAKE_CURRENT_BINARY_DIR}/${target}.def)
+    set_target_properties(${target} PROPERTIES PREFIX "" IMPORT_PREFIX "")
+    if(NOT CMAKE_SIZEOF_VOID_P EQUAL 4)  # no stdcall decoration off 32-bit x86
+        tavix_write_def(${def_file} OFF)
+        target_sources(${target} PRIVATE ${def_file})
+        return()
+    endif()
+    tavix_write_def(${def_file} ON)
+    target_sources(${target} PRIVATE ${def_file})
+    set(import_def ${CMAKE_CURRENT_BINARY_DIR}/${target}-import.def)
+    tavix_write_import_def(${import_def})
+    if(NOT CMAKE_DLLTOOL)
+        find_program(CMAKE_DLLTOOL NAMES i686-w64-mingw32-dlltool dlltool REQUIRED)
+    endif()
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_DLLTOOL} --kill-at --input-def ${import_def} --dllname $<TARGET_FILE_NAME:${target}>
+                --output-lib $<TARGET_LINKER_FILE:${target}>
+        COMMENT "Import library of ${target} for stdcall callers"
+        VERBATIM)
+endfunction()
