@@ -1,0 +1,166 @@
+// Text over the ANSI code page, the reference crossing, TextFromPointer,
+// CutAtFirst and the placement arithmetic.
+#include "Binding.h"
+#include "Module1.h"
+
+#include <QtTest>
+
+class TextTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyByteSurvivesTheTrip();
+    void narrow_data();
+    void narrow();
+    void storageRoundTrip();
+    void byRefCopiesTheWholeTemporary();
+    void textFromPointer_data();
+    void textFromPointer();
+    void textFromNullCallsNothing();
+    void cutAtFirst_data();
+    void cutAtFirst();
+    void placedTopLeft_data();
+    void placedTopLeft();
+};
+
+void TextTest::everyByteSurvivesTheTrip()
+{
+    QByteArray all(256, Qt::Uninitialized);
+    for (int i = 0; i < 256; ++i)
+        all[i] = char(i);
+    const QString wide = Widen(all);
+    QCOMPARE(wide.size(), 256);
+    QCOMPARE(wide[0x80], QChar(0x20AC));
+    QCOMPARE(wide[0x81], QChar(0x81));  // unassigned: the C1 control of the same value
+    QCOMPARE(wide[0xE9], QChar(0xE9));
+    QCOMPARE(Narrow(wide), all);
+}
+
+void TextTest::narrow_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QString() << QByteArray();
+    QTest::newRow("NUL units kept") << QString::fromUtf16(u"a\0b", 3) << QByteArray("a\0b", 3);
+    QTest::newRow("Western") << QString::fromUtf8("\u00e9\u20ac") << QByteArray("\xE9\x80");
+    QTest::newRow("outside the code page") << QString::fromUtf8("x\u0100y") << QByteArray("x?y");
+    QTest::newRow("surrogate pair") << QString::fromUtf8("\U0001F600") << QByteArray("?");
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("?");
+}
+
+void TextTest::narrow()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(Narrow(text), bytes);
+}
+
+// The wide reference path: any UTF-16 units, NULs and surrogates included,
+// come back unchanged through widening and narrowing of their storage.
+void TextTest::storageRoundTrip()
+{
+    const QString units = QString::fromUtf16(u"\0a\u00e9\u20ac\U0001F600\uFFFF\u0100", 8);
+    QCOMPARE(StorageBytes(units).size(), 16);
+    QCOMPARE(FromStorage(StorageBytes(units)), units);
+    const QString widened = WidenStorage(units);
+    QCOMPARE(widened.size(), 16);
+    QCOMPARE(NarrowToStorage(widened), units);
+}
+
+void TextTest::byRefCopiesTheWholeTemporary()
+{
+    QString dest(5, QChar(0));
+    QString src = QString::fromUtf8("\u00e9t\u00e9");
+    Tavix::Strcpy(Tavix::ByRef(dest), Tavix::ByRef(src));
+    QCOMPARE(dest, QString::fromUtf16(u"\u00e9t\u00e9\0\0", 5));
+    QCOMPARE(src, QString::fromUtf8("\u00e9t\u00e9"));
+
+    // Wide through the reference path: two characters per unit.
+    QString wide = WidenStorage(QString(4, QChar(0)));
+    QString from = WidenStorage(QString::fromUtf16(u"\u20acz\0", 3));
+    Tavix::Wcscpy(Tavix::ByRef(wide), Tavix::ByRef(from));
+    QCOMPARE(NarrowToStorage(wide), QString::fromUtf16(u"\u20acz\0\0", 4));
+}
+
+void TextTest::textFromPointer_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("ASCII") << QStringLiteral("abc");
+    QTest::newRow("Western") << QString::fromUtf8("caf\u00e9 \u20ac");
+}
+
+// Both widths read text the library holds, whatever the calling style.
+void TextTest::textFromPointer()
+{
+    QFETCH(QString, text);
+    for (bool pointers : {true, false}) {
+        PassAsPointers = pointers;
+        QByteArray narrow = Narrow(text + QChar(0));
+        QCOMPARE(TextFromPointer(narrow.constData(), false), text);
+        QString wide = text + QChar(0);
+        QCOMPARE(TextFromPointer(Units(wide), true), text);
+    }
+    PassAsPointers = true;
+}
+
+void TextTest::textFromNullCallsNothing()
+{
+    const long before = Tavix::Strlen.calls() + Tavix::Strcpy.calls() + Tavix::Wcslen.calls() + Tavix::Wcscpy.calls();
+    QCOMPARE(TextFromPointer(nullptr, false), QStringLiteral("(null)"));
+    QCOMPARE(TextFromPointer(nullptr, true), QStringLiteral("(null)"));
+    QCOMPARE(Tavix::Strlen.calls() + Tavix::Strcpy.calls() + Tavix::Wcslen.calls() + Tavix::Wcscpy.calls(), before);
+}
+
+void TextTest::cutAtFirst_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("cut");
+    QTest::newRow("middle") << "Find the @ char" << "@" << "Find the ";
+    QTest::newRow("first of two") << "a@b@c" << "@" << "a";
+    QTest::newRow("at the start") << "@abc" << "@" << "";
+    QTest::newRow("absent") << "abc" << "@" << "abc";
+    QTest::newRow("case-sensitive") << "abCabc" << "c" << "abCab";
+    QTest::newRow("longer find") << "one, two, three" << ", t" << "one";
+}
+
+void TextTest::cutAtFirst()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, find);
+    QFETCH(QString, cut);
+    CutAtFirst(text, find);
+    QCOMPARE(text, cut);
+}
+
+// Metrics of 4 px frames, a 19 px caption, 1 px borders and a 20 px menu at
+// 15 twips per pixel; the screen is 1024 x 768 px (15360 x 11520 twips).
+void TextTest::placedTopLeft_data()
+{
+    QTest::addColumn<QPoint>("owner");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QSize>("dialog");
+    QTest::addColumn<QPoint>("placed");
+    const QSize small(3000, 2000);
+    QTest::newRow("flags 25") << QPoint(1500, 1500) << 25 << small << QPoint(1500 + 60 + 240, 1500 + 645 + 240);
+    QTest::newRow("frame only") << QPoint(0, 0) << 1 << small << QPoint(60 + 240, 60 + 240);
+    QTest::newRow("caption only") << QPoint(0, 0) << 8 << small << QPoint(240, 270 + 240);
+    QTest::newRow("menu only") << QPoint(0, 0) << 16 << small << QPoint(240, 315 + 240);
+    QTest::newRow("right edge") << QPoint(14000, 1500) << 25 << small << QPoint(15360 - 3000, 1500 + 645 + 240);
+    QTest::newRow("bottom edge") << QPoint(1500, 11000) << 25 << small << QPoint(1500 + 60 + 240, 11520 - 2000);
+    QTest::newRow("beyond left and top") << QPoint(-3000, -2000) << 25 << small
+                                         << QPoint(-3000 + 300, -2000 + 885);
+}
+
+void TextTest::placedTopLeft()
+{
+    QFETCH(QPoint, owner);
+    QFETCH(int, flags);
+    QFETCH(QSize, dialog);
+    QFETCH(QPoint, placed);
+    const FrameMetrics metrics{4, 4, 19, 1, 20};
+    QCOMPARE(PlacedTopLeft(owner, {240, 240}, dialog, {15360, 11520}, metrics, {15, 15}, flags), placed);
+}
+
+QTEST_MAIN(TextTest)
+#include "test_text.moc"
