@@ -17,19 +17,29 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run &r : runs) {
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean") {
+                means_[r.run_name.str()] = r.GetAdjustedRealTime();
+            } else if (r.run_type == Run::RT_Iteration) {
+                auto &[sum, n] = sums_[r.run_name.str()];
+                sum += r.GetAdjustedRealTime();
+                ++n;
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
+    // Mean time per iteration over the repetitions; 0 when it did not run.
     double time(const std::string &name) const
     {
-        auto it = times_.find(name);
-        return it == times_.end() ? 0.0 : it->second;
+        if (auto m = means_.find(name); m != means_.end())
+            return m->second;
+        auto s = sums_.find(name);
+        return s == sums_.end() ? 0.0 : s->second.first / s->second.second;
     }
 
 private:
-    std::map<std::string, double> times_;
+    std::map<std::string, double> means_;
+    std::map<std::string, std::pair<double, int>> sums_;
 };
 
 // Pairs of benchmark names: ours first, the peer second.
