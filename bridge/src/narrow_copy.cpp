@@ -1,13 +1,18 @@
 #include "internal.h"
+#include "copy_forward.h"
 
 #include <cstring>
 
-// memmove gives what a front-to-back byte copy gives whenever that copy is
-// bounded (dest at or below an overlapping src); with dest above it such a
-// copy would never meet the terminator, so nothing sounder is lost there.
+// Only a dest below src can overlap it in a way that a forward copy defines;
+// any other overlap would never meet the terminator, so the C library's
+// one-pass copy serves there.
 char *TAVIX_CALL Strcpy(char *dest, const char *src)
 {
-    return static_cast<char *>(std::memmove(dest, src, std::strlen(src) + 1));
+    if (dest < src)
+        tvx::copy_forward(dest, src, strnlen);
+    else
+        std::strcpy(dest, src);
+    return dest;
 }
 
 char *TAVIX_CALL Strcat(char *dest, const char *src)

@@ -1,4 +1,5 @@
 #include "internal.h"
+#include "copy_forward.h"
 #include "wide_kernels.h"
 
 #include <cstring>
@@ -6,11 +7,9 @@
 using tvx::wk::wlen;
 using tvx::wk::wnlen;
 
-// memmove for the reason Strcpy gives: a destination at or below an
-// overlapping source gets what a front-to-back copy gives.
 char16_t *TAVIX_CALL Wcscpy(char16_t *dest, const char16_t *src)
 {
-    std::memmove(dest, src, (wlen(src) + 1) * sizeof(char16_t));
+    tvx::copy_forward(dest, src, wnlen);
     return dest;
 }
 
