@@ -1,5 +1,4 @@
-// Picks the kernels once, on first use, by what the CPU runs. The choice is
-// a function-local static, so threads racing on first use agree.
+// Picks the kernels once, on first use, by what the CPU runs.
 #include "wide_kernels.h"
 
 namespace tvx {
@@ -28,24 +27,26 @@ const WideKernels &best() noexcept
     return kPlain;
 }
 
-const WideKernels &active() noexcept
+// Until the first call, the active set is one whose entries choose the best
+// set, make it active and call on. Racing first calls all choose the same.
+const WideKernels &choose() noexcept;
+constexpr WideKernels kChooser = {
+    [](const char16_t *s) noexcept { return choose().wlen(s); },
+    [](const char16_t *s, std::size_t n) noexcept { return choose().wnlen(s, n); },
+    [](const char16_t *s, char16_t c) noexcept { return choose().wchr(s, c); },
+    [](const char16_t *s, char16_t c) noexcept { return choose().wrchr(s, c); },
+    [](const char16_t *a, const char16_t *b, std::size_t n) noexcept { return choose().wdiff(a, b, n); },
+};
+
+const WideKernels &choose() noexcept
 {
-    static const WideKernels &k = best();
+    const WideKernels &k = best();
+    active_kernels.store(&k, std::memory_order_relaxed);
     return k;
 }
 
 }  // namespace
 
-namespace wk {
+std::atomic<const WideKernels *> active_kernels{&kChooser};
 
-std::size_t wlen(const char16_t *s) noexcept { return active().wlen(s); }
-std::size_t wnlen(const char16_t *s, std::size_t n) noexcept { return active().wnlen(s, n); }
-const char16_t *wchr(const char16_t *s, char16_t c) noexcept { return active().wchr(s, c); }
-const char16_t *wrchr(const char16_t *s, char16_t c) noexcept { return active().wrchr(s, c); }
-std::size_t wdiff(const char16_t *a, const char16_t *b, std::size_t n) noexcept
-{
-    return active().wdiff(a, b, n);
-}
-
-}  // namespace wk
 }  // namespace tvx

@@ -1,8 +1,10 @@
 // Scanning kernels under the wide string exports. tvx::ref holds the plain
 // loops, the definition of each kernel; tvx::wk the fast forms that the
-// exports call, which must agree with ref on every input.
+// exports call, which must agree with ref on every input. Each fast form is
+// one instruction set's vector loop; wk calls the best the CPU runs.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 
 namespace tvx {
@@ -21,16 +23,7 @@ const char16_t *wrchr(const char16_t *s, char16_t c) noexcept;
 std::size_t wdiff(const char16_t *a, const char16_t *b, std::size_t n) noexcept;
 }  // namespace ref
 
-namespace wk {
-std::size_t wlen(const char16_t *s) noexcept;
-std::size_t wnlen(const char16_t *s, std::size_t n) noexcept;
-const char16_t *wchr(const char16_t *s, char16_t c) noexcept;
-const char16_t *wrchr(const char16_t *s, char16_t c) noexcept;
-std::size_t wdiff(const char16_t *a, const char16_t *b, std::size_t n) noexcept;
-}  // namespace wk
-
-// One instruction set's forms of the kernels. wk calls the best set the CPU
-// runs, chosen once; the tests check each set against ref.
+// One instruction set's forms of the kernels.
 struct WideKernels {
     std::size_t (*wlen)(const char16_t *s) noexcept;
     std::size_t (*wnlen)(const char16_t *s, std::size_t n) noexcept;
@@ -42,5 +35,21 @@ struct WideKernels {
 // Null when this build or this CPU lacks the instruction set.
 const WideKernels *sse2_kernels() noexcept;
 const WideKernels *avx2_kernels() noexcept;
+
+// The best set the CPU runs, chosen on the first call of a kernel; the
+// exports call through it without a call of their own in between.
+extern std::atomic<const WideKernels *> active_kernels;
+inline const WideKernels &kernels() noexcept { return *active_kernels.load(std::memory_order_relaxed); }
+
+namespace wk {
+inline std::size_t wlen(const char16_t *s) noexcept { return kernels().wlen(s); }
+inline std::size_t wnlen(const char16_t *s, std::size_t n) noexcept { return kernels().wnlen(s, n); }
+inline const char16_t *wchr(const char16_t *s, char16_t c) noexcept { return kernels().wchr(s, c); }
+inline const char16_t *wrchr(const char16_t *s, char16_t c) noexcept { return kernels().wrchr(s, c); }
+inline std::size_t wdiff(const char16_t *a, const char16_t *b, std::size_t n) noexcept
+{
+    return kernels().wdiff(a, b, n);
+}
+}  // namespace wk
 
 }  // namespace tvx

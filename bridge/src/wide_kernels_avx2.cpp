@@ -14,9 +14,8 @@ struct Avx2 {
     static TVX_VECTOR_STEP Vec loadu(const char16_t *p) noexcept { return _mm256_loadu_si256(reinterpret_cast<const Vec *>(p)); }
     static Vec splat(char16_t c) noexcept { return _mm256_set1_epi16(static_cast<short>(c)); }
     static Vec eq(Vec a, Vec b) noexcept { return _mm256_cmpeq_epi16(a, b); }
-    static Vec or_(Vec a, Vec b) noexcept { return _mm256_or_si256(a, b); }
-    static Vec and_(Vec a, Vec b) noexcept { return _mm256_and_si256(a, b); }
-    static Vec andnot(Vec a, Vec b) noexcept { return _mm256_andnot_si256(a, b); }  // ~a & b
+    static Vec min(Vec a, Vec b) noexcept { return _mm256_min_epu16(a, b); }
+    static Vec xor_(Vec a, Vec b) noexcept { return _mm256_xor_si256(a, b); }
     static Mask mask(Vec v) noexcept { return static_cast<Mask>(_mm256_movemask_epi8(v)); }
 };
 

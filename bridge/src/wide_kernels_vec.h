@@ -48,29 +48,36 @@ struct Kernels {
     using Vec = typename V::Vec;
     static constexpr std::uintptr_t B = V::kBytes;
     static constexpr std::uintptr_t U = B / 2;  // units per vector
-    static constexpr Mask kFull = B == 32 ? ~Mask{0} : (Mask{1} << B) - 1;
 
     static TVX_VECTOR_STEP Vec at(std::uintptr_t p) noexcept { return V::load(unit_at(p)); }
+    static TVX_VECTOR_STEP Mask zeros(Vec v) noexcept { return V::mask(V::eq(v, V::splat(0))); }
+    static TVX_VECTOR_STEP Vec min4(Vec a, Vec b, Vec c, Vec d) noexcept { return V::min(V::min(a, b), V::min(c, d)); }
 
-    // First unit at or after s, below limit, where hit() has its lanes set;
-    // null when there is none below limit. hit() must hold at the terminator,
-    // and the unit at s must be one the plain loop reads.
-    template <class Hit>
-    static TVX_VECTOR_STEP const char16_t *find(const char16_t *s, std::uintptr_t limit, Hit hit) noexcept
+    // Unit index of the first zero lane in four vectors that hold one.
+    static TVX_VECTOR_STEP std::size_t first4(Vec a, Vec b, Vec c, Vec d) noexcept
+    {
+        if (std::uint64_t m = zeros(a) | std::uint64_t{zeros(b)} << B)
+            return static_cast<std::size_t>(__builtin_ctzll(m)) / 2;
+        std::uint64_t m = zeros(c) | std::uint64_t{zeros(d)} << B;
+        return U * 2 + static_cast<std::size_t>(__builtin_ctzll(m)) / 2;
+    }
+
+    // First unit at or after s, below limit, where keep() gives a zero lane;
+    // null when there is none below limit. keep() must give zero at the
+    // terminator, and the unit at s must be one the plain loop reads.
+    template <class Keep>
+    static TVX_VECTOR_STEP const char16_t *find(const char16_t *s, std::uintptr_t limit, Keep keep) noexcept
     {
         std::uintptr_t p = addr(s) & ~(B - 1);
-        if (Mask m = V::mask(hit(at(p))) >> (addr(s) - p))
+        if (Mask m = zeros(keep(at(p))) >> (addr(s) - p))
             return s + first(m);
         for (p += B; p < limit && (p & (4 * B - 1)); p += B)
-            if (Mask m = V::mask(hit(at(p))))
+            if (Mask m = zeros(keep(at(p))))
                 return unit_at(p) + first(m);
         for (; p < limit; p += 4 * B) {
-            Vec h[4] = {hit(at(p)), hit(at(p + B)), hit(at(p + 2 * B)), hit(at(p + 3 * B))};
-            if (!V::mask(V::or_(V::or_(h[0], h[1]), V::or_(h[2], h[3]))))
-                continue;
-            for (std::uintptr_t k = 0;; ++k)
-                if (Mask m = V::mask(h[k]))
-                    return unit_at(p + k * B) + first(m);
+            Vec k0 = keep(at(p)), k1 = keep(at(p + B)), k2 = keep(at(p + 2 * B)), k3 = keep(at(p + 3 * B));
+            if (zeros(min4(k0, k1, k2, k3)))
+                return unit_at(p) + first4(k0, k1, k2, k3);
         }
         return nullptr;
     }
@@ -79,8 +86,7 @@ struct Kernels {
     {
         if (addr(s) & 1)
             return ref::wlen(s);
-        const Vec zero = V::splat(0);
-        return static_cast<std::size_t>(find(s, kNoLimit, [zero](Vec v) { return V::eq(v, zero); }) - s);
+        return static_cast<std::size_t>(find(s, kNoLimit, [](Vec v) { return v; }) - s);
     }
 
     static TVX_VECTOR_KERNEL std::size_t wnlen(const char16_t *s, std::size_t n) noexcept
@@ -88,80 +94,77 @@ struct Kernels {
         if (n == 0 || (addr(s) & 1))
             return ref::wnlen(s, n);
         n = clamp(s, n);
-        const Vec zero = V::splat(0);
-        const char16_t *end = find(s, addr(s) + 2 * n, [zero](Vec v) { return V::eq(v, zero); });
+        const char16_t *end = find(s, addr(s) + 2 * n, [](Vec v) { return v; });
         return end ? at_most(static_cast<std::size_t>(end - s), n) : n;
     }
+
+    // Zero where v holds c or the terminator.
+    static TVX_VECTOR_STEP Vec not_c_nor_end(Vec v, Vec cc) noexcept { return V::min(v, V::xor_(v, cc)); }
 
     static TVX_VECTOR_KERNEL const char16_t *wchr(const char16_t *s, char16_t c) noexcept
     {
         if (addr(s) & 1)
             return ref::wchr(s, c);
-        const Vec zero = V::splat(0), cc = V::splat(c);
-        const char16_t *p = find(s, kNoLimit, [zero, cc](Vec v) { return V::or_(V::eq(v, zero), V::eq(v, cc)); });
+        const Vec cc = V::splat(c);
+        const char16_t *p = find(s, kNoLimit, [cc](Vec v) { return not_c_nor_end(v, cc); });
         return *p == c ? p : nullptr;
     }
 
     // One vector of wrchr starting at base: keeps the last c up to the first
     // terminator in found, and tells whether the terminator was there.
-    static TVX_VECTOR_STEP bool last_before_end(const char16_t *base, Mask zeros, Mask cs,
+    static TVX_VECTOR_STEP bool last_before_end(const char16_t *base, Mask ends, Mask cs,
                                                 const char16_t *&found) noexcept
     {
-        if (zeros)
-            cs &= zeros ^ (zeros - 1);
+        if (ends)
+            cs &= ends ^ (ends - 1);
         if (cs)
             found = base + last(cs);
-        return zeros != 0;
+        return ends != 0;
+    }
+    static TVX_VECTOR_STEP bool last_before_end(const char16_t *base, Vec v, Vec cc, const char16_t *&found) noexcept
+    {
+        return last_before_end(base, zeros(v), V::mask(V::eq(v, cc)), found);
     }
 
     static TVX_VECTOR_KERNEL const char16_t *wrchr(const char16_t *s, char16_t c) noexcept
     {
         if (addr(s) & 1)
             return ref::wrchr(s, c);
-        const Vec zero = V::splat(0), cc = V::splat(c);
+        const Vec cc = V::splat(c);
         const char16_t *found = nullptr;
         std::uintptr_t p = addr(s) & ~(B - 1), skip = addr(s) - p;
         Vec v = at(p);
-        if (last_before_end(s, V::mask(V::eq(v, zero)) >> skip, V::mask(V::eq(v, cc)) >> skip, found))
+        if (last_before_end(s, zeros(v) >> skip, V::mask(V::eq(v, cc)) >> skip, found))
             return found;
         for (p += B; p & (4 * B - 1); p += B)
-            if (v = at(p); last_before_end(unit_at(p), V::mask(V::eq(v, zero)), V::mask(V::eq(v, cc)), found))
+            if (last_before_end(unit_at(p), at(p), cc, found))
                 return found;
         for (;; p += 4 * B) {
-            Vec w[4] = {at(p), at(p + B), at(p + 2 * B), at(p + 3 * B)}, any = zero;
-            for (Vec x : w)
-                any = V::or_(any, V::or_(V::eq(x, zero), V::eq(x, cc)));
-            if (!V::mask(any))
+            Vec w0 = at(p), w1 = at(p + B), w2 = at(p + 2 * B), w3 = at(p + 3 * B);
+            if (!zeros(min4(not_c_nor_end(w0, cc), not_c_nor_end(w1, cc), not_c_nor_end(w2, cc),
+                            not_c_nor_end(w3, cc))))
                 continue;
-            for (std::uintptr_t k = 0; k < 4; ++k)
-                if (last_before_end(unit_at(p + k * B), V::mask(V::eq(w[k], zero)), V::mask(V::eq(w[k], cc)), found))
-                    return found;
+            if (last_before_end(unit_at(p), w0, cc, found) || last_before_end(unit_at(p + B), w1, cc, found) ||
+                last_before_end(unit_at(p + 2 * B), w2, cc, found) ||
+                last_before_end(unit_at(p + 3 * B), w3, cc, found))
+                return found;
         }
     }
 
-    // Lanes where the comparison goes on: the units are equal and not the terminator.
-    static TVX_VECTOR_STEP Vec same(Vec a, Vec b) noexcept
-    {
-        return V::andnot(V::eq(a, V::splat(0)), V::eq(a, b));
-    }
-    static TVX_VECTOR_STEP Mask stops(Vec a, Vec b) noexcept { return ~V::mask(same(a, b)) & kFull; }
+    // Zero where the comparison stops: the units differ or a's is the terminator.
+    static TVX_VECTOR_STEP Vec same(Vec a, Vec b) noexcept { return V::min(a, V::eq(a, b)); }
 
-    // wdiff over four vectors from a (aligned) and b; U * 4 when all go on.
+    // wdiff over four vectors from a (aligned to four) and b; 4 * U when all go on.
     static TVX_VECTOR_STEP std::size_t diff4(const char16_t *a, const char16_t *b) noexcept
     {
-        Vec s[4];
-        for (std::uintptr_t k = 0; k < 4; ++k)
-            s[k] = same(V::load(a + k * U), V::loadu(b + k * U));
-        if (V::mask(V::and_(V::and_(s[0], s[1]), V::and_(s[2], s[3]))) == kFull)
-            return 4 * U;
-        std::uintptr_t k = 0;
-        while (V::mask(s[k]) == kFull)
-            ++k;
-        return k * U + first(~V::mask(s[k]) & kFull);
+        Vec k0 = same(V::load(a), V::loadu(b)), k1 = same(V::load(a + U), V::loadu(b + U)),
+            k2 = same(V::load(a + 2 * U), V::loadu(b + 2 * U)), k3 = same(V::load(a + 3 * U), V::loadu(b + 3 * U));
+        return zeros(min4(k0, k1, k2, k3)) ? first4(k0, k1, k2, k3) : 4 * U;
     }
 
-    // a's units up to its next aligned vector, b read as it lies: unaligned,
-    // unit by unit where a vector of b would cross into the next page.
+    // a's units up to its next aligned vector, then aligned vectors of a
+    // beside b read as it lies: unaligned, unit by unit where a vector of b
+    // would cross into the next page.
     static TVX_VECTOR_KERNEL std::size_t wdiff(const char16_t *a, const char16_t *b, std::size_t n) noexcept
     {
         if (addr(a) & 1) {  // the result does not depend on the order
@@ -173,19 +176,19 @@ struct Kernels {
             return ref::wdiff(a, b, n);
         std::size_t i = (B - (addr(a) & (B - 1))) / 2;
         if (fits(a, B) && fits(b, B)) {
-            if (Mask m = stops(V::loadu(a), V::loadu(b)))
+            if (Mask m = zeros(same(V::loadu(a), V::loadu(b))))
                 return at_most(first(m), n);
         } else if (std::size_t k = ref::wdiff(a, b, at_most(i, n)); k < at_most(i, n)) {
             return k;
         }
         while (i < n) {
             std::size_t k, span;
-            if (fits(a + i, 4 * B) && fits(b + i, 4 * B)) {
+            if (!(addr(a + i) & (4 * B - 1)) && fits(b + i, 4 * B)) {
                 span = 4 * U;
                 k = diff4(a + i, b + i);
             } else if (fits(b + i, B)) {
                 span = U;
-                Mask m = stops(V::load(a + i), V::loadu(b + i));
+                Mask m = zeros(same(V::load(a + i), V::loadu(b + i)));
                 k = m ? first(m) : U;
             } else {
                 span = at_most(U, n - i);
