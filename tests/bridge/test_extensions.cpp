@@ -248,7 +248,7 @@ TEST(CaseBlindCompare, NeverReadsPastTheStringsPage)
     ASSERT_NE(map, MAP_FAILED);
     char *base = static_cast<char *>(map);
     ASSERT_EQ(mprotect(base + page, page, PROT_NONE), 0);
-    for (std::size_t length = 0; length < 20; ++length) {
+    for (std::size_t length = 0; length < 40; ++length) {
         SCOPED_TRACE(length);
         char *a = base + page - length - 1;
         char *b = base + page / 2 - length - 1;
@@ -259,6 +259,15 @@ TEST(CaseBlindCompare, NeverReadsPastTheStringsPage)
         EXPECT_EQ(_Stricmp(b, a), 0);
         EXPECT_EQ(_Strnicmp(a, b, 100), 0);
         EXPECT_EQ(_Strnicmp(b, a, 100), 0);
+        auto *wa = reinterpret_cast<char16_t *>(base + page) - length - 1;
+        auto *wb = reinterpret_cast<char16_t *>(base + page / 2) - length - 1;
+        for (std::size_t i = 0; i < length; ++i) {
+            wa[i] = u'k';
+            wb[i] = u'K';
+        }
+        wa[length] = wb[length] = 0;
+        EXPECT_EQ(_Wcsicmp(wa, wb), 0);
+        EXPECT_EQ(_Wcsnicmp(wb, wa, 100), 0);
     }
     munmap(map, 2 * page);
 }
