@@ -162,6 +162,16 @@ struct Kernels {
         return zeros(min4(k0, k1, k2, k3)) ? first4(k0, k1, k2, k3) : 4 * U;
     }
 
+    // ref::wdiff, inline so that the vector loops around it keep their
+    // registers; it runs over a few units only.
+    static TVX_VECTOR_STEP std::size_t alike(const char16_t *a, const char16_t *b, std::size_t n) noexcept
+    {
+        std::size_t i = 0;
+        while (i < n && a[i] == b[i] && a[i] != 0)
+            ++i;
+        return i;
+    }
+
     // a's units up to its next aligned vector, then aligned vectors of a
     // beside b read as it lies: unaligned, unit by unit where a vector of b
     // would cross into the next page.
@@ -178,25 +188,29 @@ struct Kernels {
         if (fits(a, B) && fits(b, B)) {
             if (Mask m = zeros(same(V::loadu(a), V::loadu(b))))
                 return at_most(first(m), n);
-        } else if (std::size_t k = ref::wdiff(a, b, at_most(i, n)); k < at_most(i, n)) {
+        } else if (std::size_t k = alike(a, b, at_most(i, n)); k < at_most(i, n)) {
             return k;
         }
         while (i < n) {
-            std::size_t k, span;
-            if (!(addr(a + i) & (4 * B - 1)) && fits(b + i, 4 * B)) {
-                span = 4 * U;
-                k = diff4(a + i, b + i);
-            } else if (fits(b + i, B)) {
-                span = U;
+            if (!(addr(a + i) & (4 * B - 1))) {
+                // Blocks of four that b's page holds whole, none starting at or past n.
+                std::size_t blocks = at_most((kPage - (addr(b + i) & (kPage - 1))) / (4 * B), (n - i - 1) / (4 * U) + 1);
+                for (; blocks; --blocks, i += 4 * U)
+                    if (std::size_t k = diff4(a + i, b + i); k < 4 * U)
+                        return at_most(i + k, n);
+                if (i >= n)
+                    break;
+            }
+            std::size_t span = at_most(U, n - i), k;
+            if (fits(b + i, B)) {
                 Mask m = zeros(same(V::load(a + i), V::loadu(b + i)));
                 k = m ? first(m) : U;
             } else {
-                span = at_most(U, n - i);
-                k = ref::wdiff(a + i, b + i, span);
+                k = alike(a + i, b + i, span);
             }
             if (k < span)
                 return at_most(i + k, n);
-            i += span;
+            i += U;
         }
         return n;
     }
