@@ -1,6 +1,7 @@
 #include "wide_two_way.h"
 
 #include "wide_kernels.h"
+#include "wide_pair.h"
 
 #include <cstring>
 
@@ -36,43 +37,78 @@ Index max_suffix(const char16_t *x, Index m, bool reverse, Index &period) noexce
     return ms;
 }
 
-}  // namespace
+// The critical factorisation: x splits into x[0, ell] and x[ell + 1, m);
+// per is the period of x when x[0, ell] recurs at per, else a safe shift.
+struct Needle {
+    const char16_t *x;
+    Index m, ell, per;
+    bool periodic;
 
-const char16_t *two_way(const char16_t *y, const char16_t *x, std::size_t length) noexcept
+    Needle(const char16_t *needle, Index length) noexcept : x(needle), m(length)
+    {
+        Index p, q;
+        Index i = max_suffix(x, m, false, p), j = max_suffix(x, m, true, q);
+        ell = i > j ? i : j;
+        per = i > j ? p : q;
+        periodic = std::memcmp(x, x + per, static_cast<std::size_t>(ell + 1) * sizeof(char16_t)) == 0;
+        if (!periodic)
+            per = (ell + 1 > m - ell - 1 ? ell + 1 : m - ell - 1) + 1;
+    }
+
+    // First i in [from, m) where x[i] != y[i], or m. Stops at the
+    // terminator, which matches no unit of x.
+    Index right(const char16_t *y, Index from) const noexcept
+    {
+        while (from < m && x[from] == y[from])
+            ++from;
+        return from;
+    }
+    // Whether x[floor + 1, ell] matches y there.
+    bool left(const char16_t *y, Index floor) const noexcept
+    {
+        Index i = ell;
+        while (i > floor && x[i] == y[i])
+            --i;
+        return i <= floor;
+    }
+};
+
+// y[0, end) holds no terminator, so y[end] may be read.
+struct Known {
+    const char16_t *y;
+    Index end;
+
+    // Whether y[0, n) lies in the string. Scans ahead in blocks, when asked
+    // for more, so that the scanner's cost per call is spread.
+    bool covers(Index n, Index ahead) noexcept
+    {
+        if (n <= end)
+            return true;
+        auto want = static_cast<std::size_t>(n - end + ahead);
+        std::size_t got = wk::wnlen(y + end, want);
+        end += static_cast<Index>(got);
+        return n <= end;
+    }
+};
+
+// Periodic needles: the two-way search with its memory of the matched
+// prefix, skipping with the unit scanner whenever nothing is remembered.
+// Only a shift past what was read needs the string's end checked.
+const char16_t *search_periodic(const char16_t *y, const Needle &n) noexcept
 {
-    const Index m = static_cast<Index>(length);
-    Index p, q;
-    Index i = max_suffix(x, m, false, p), j = max_suffix(x, m, true, q);
-    const Index ell = i > j ? i : j;  // x splits into x[0, ell] and x[ell + 1, m)
-    Index per = i > j ? p : q;
-    const bool periodic = std::memcmp(x, x + per, static_cast<std::size_t>(ell + 1) * 2) == 0;
-    if (!periodic)
-        per = (ell + 1 > m - ell - 1 ? ell + 1 : m - ell - 1) + 1;
-
-    // y[0, end) holds no terminator, so y[end] may be read. The right part
-    // is compared front to back and stops at the terminator, which matches
-    // no needle unit; only a shift past what was read needs a scan.
-    Index pos = 0, memory = -1, end = 0;
-    auto reach = [&](Index n) {
-        if (n > end && wk::wnlen(y + end, static_cast<std::size_t>(n - end)) < static_cast<std::size_t>(n - end))
-            return false;
-        end = n > end ? n : end;
-        return true;
-    };
-    if (!reach(ell + 1))
+    const Index m = n.m, ell = n.ell;
+    Known known{y, 0};
+    Index pos = 0, memory = -1;  // x[0, memory] is known to match at pos
+    if (!known.covers(ell + 1, 0))
         return nullptr;
     for (;;) {
-        if (memory < 0 && y[pos + ell + 1] != x[ell + 1]) {
-            // No match starts before the next place where the right part's
-            // first unit lines up.
-            const char16_t *c = wk::wchr(y + pos + ell + 1, x[ell + 1]);
+        if (memory < 0 && y[pos + ell + 1] != n.x[ell + 1]) {
+            const char16_t *c = wk::wchr(y + pos + ell + 1, n.x[ell + 1]);
             if (!c)
                 return nullptr;
             pos = c - y - ell - 1;
         }
-        i = (ell > memory ? ell : memory) + 1;
-        while (i < m && x[i] == y[pos + i])
-            ++i;
+        Index i = n.right(y + pos, (ell > memory ? ell : memory) + 1);
         if (i < m) {
             if (y[pos + i] == 0)
                 return nullptr;
@@ -80,16 +116,52 @@ const char16_t *two_way(const char16_t *y, const char16_t *x, std::size_t length
             memory = -1;
             continue;
         }
-        for (i = ell; i > memory && x[i] == y[pos + i]; --i) {
-        }
-        if (i <= memory)
+        if (n.left(y + pos, memory))
             return y + pos;
-        end = pos + m > end ? pos + m : end;
-        pos += per;
-        memory = periodic ? m - per - 1 : -1;
-        if (!reach(pos + ell + 1))
+        known.end = pos + m > known.end ? pos + m : known.end;
+        pos += n.per;
+        memory = m - n.per - 1;
+        if (!known.covers(pos + ell + 1, 0))
             return nullptr;
     }
+}
+
+// Other needles: the two-way search with no memory, skipping to the next
+// place where a pair of the needle's units lines up (a pair is a far rarer
+// candidate than one unit). Each step costs at most a fixed multiple of its
+// shift.
+const char16_t *search_distinct(const char16_t *y, const Needle &n) noexcept
+{
+    const Index m = n.m, ell = n.ell;
+    const Index o = ell + 2 < m ? ell + 1 : ell;  // the pair x[o], x[o + 1]
+    Known known{y, 0};
+    Index pos = 0;
+    while (known.covers(pos + m, 64)) {
+        if (y[pos + o] != n.x[o] || y[pos + o + 1] != n.x[o + 1]) {
+            const char16_t *c = find_pair(y + pos + o, n.x[o], n.x[o + 1]);
+            if (!c)
+                return nullptr;
+            pos = c - y - o;
+            known.end = c + 2 - y > known.end ? c + 2 - y : known.end;
+            continue;
+        }
+        Index i = n.right(y + pos, ell + 1);
+        if (i < m)
+            pos += i - ell;
+        else if (n.left(y + pos, -1))
+            return y + pos;
+        else
+            pos += n.per;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const char16_t *two_way(const char16_t *y, const char16_t *x, std::size_t length) noexcept
+{
+    const Needle n(x, static_cast<Index>(length));
+    return n.periodic ? search_periodic(y, n) : search_distinct(y, n);
 }
 
 }  // namespace tvx

@@ -216,6 +216,27 @@ TEST(Str, WideAgreesWithANaiveSearchOnPeriodicInputs)
     }
 }
 
+// Short needles at every alignment of the haystack, with copies of the
+// needle just past the terminator that a scan must not see, and a match
+// straddling every block boundary.
+TEST(Str, WideIgnoresWhatLiesPastTheTerminator)
+{
+    std::mt19937 rng(3);
+    for (const std::u16string needle : {W("ab"), W("abc"), W("ba"), W("bab")}) {
+        for (std::size_t start = 0; start < 16; ++start) {
+            for (std::size_t len = 0; len < 40; ++len) {
+                std::u16string hay;
+                for (std::size_t i = 0; i < len; ++i)
+                    hay += rng() % 3 ? u'c' : needle[rng() % needle.size()];
+                std::u16string buf = std::u16string(start, u'x') + hay + u'\0' + needle + needle;
+                const char16_t *h = buf.c_str() + start;
+                SCOPED_TRACE(testing::Message() << "start " << start << " len " << len);
+                ASSERT_EQ(at(h, Wcsstr(h, needle.c_str())), naive_find(hay, needle));
+            }
+        }
+    }
+}
+
 TEST(Str, WidePeriodicWorstCaseFindsTheLateMatch)
 {
     std::u16string hay(5000, u'a'), needle(2500, u'a');
