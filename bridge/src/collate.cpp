@@ -1,58 +1,167 @@
 // Collation and sort keys under LC_COLLATE. In "C" they are the plain
-// comparisons and copies.
+// comparisons and copies; otherwise the platform's collation of the locale,
+// with narrow text read in the current code page.
+#include "ctype_tables.h"
 #include "internal.h"
 #include "locale_state.h"
 
+#include "../platform/locale_db.h"
+#include "wide_kernels.h"
+
 #include <cstring>
+#include <limits>
+#include <memory>
+#include <new>
+
+namespace {
+
+constexpr int32_t kFailed = 2147483647;
+constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
+
+// UTF-16 text for the platform: wide text as it stands, narrow text decoded
+// into a buffer that lives on the stack for short strings.
+class Text {
+public:
+    Text(const tvx::LocaleUse &loc, const char *s, std::size_t max_chars) noexcept
+    {
+        const tvx::CtypeView &ct = loc.ctype();
+        const tvx::CodePageTables &cp = ct.code_page ? *ct.code_page : tvx::c_code_page();
+        len_ = cp.decode(s, max_chars, local_, kLocal);
+        if (len_ > kLocal) {
+            heap_.reset(new (std::nothrow) char16_t[len_]);
+            if (heap_)
+                cp.decode(s, max_chars, heap_.get(), len_);
+        }
+        data_ = len_ > kLocal ? heap_.get() : local_;
+    }
+    Text(const char16_t *s, std::size_t max_units) noexcept
+        : data_(s), len_(max_units == kAll ? tvx::wk::wlen(s) : tvx::wk::wnlen(s, max_units)) {}
+
+    bool ok() const noexcept { return data_ != nullptr && len_ <= INT32_MAX; }
+    const char16_t *data() const noexcept { return data_; }
+    int32_t size() const noexcept { return static_cast<int32_t>(len_); }
+
+private:
+    static constexpr std::size_t kLocal = 256;
+    char16_t local_[kLocal];
+    std::unique_ptr<char16_t[]> heap_;
+    const char16_t *data_;
+    std::size_t len_;
+};
+
+int32_t compare(const tvx::plat::Collator &coll, const Text &a, const Text &b, bool ignore_case) noexcept
+{
+    int r = a.ok() && b.ok() ? coll.compare(a.data(), a.size(), b.data(), b.size(), ignore_case) : 2;
+    if (r == 2) {
+        tvx::set_error(TAVIX_EINVAL);
+        return kFailed;
+    }
+    return r;
+}
+
+template <typename Unit, typename Plain>
+int32_t collate(const Unit *a, const Unit *b, std::size_t count, bool ignore_case, Plain plain) noexcept
+{
+    tvx::LocaleUse loc;
+    const tvx::plat::Collator *coll = loc.collator();
+    if (!coll)
+        return plain();
+    if (count == 0)
+        return 0;
+    if constexpr (sizeof(Unit) == 1)
+        return compare(*coll, Text(loc, a, count), Text(loc, b, count), ignore_case);
+    else
+        return compare(*coll, Text(a, count), Text(b, count), ignore_case);
+}
+
+// Hands put the sort key of src when count units hold it all; returns the
+// key's length with its final 0, or -1.
+template <typename Put>
+int32_t with_key(const tvx::plat::Collator &coll, const Text &src, uint32_t count, Put put) noexcept
+{
+    if (!src.ok())
+        return -1;
+    uint8_t local[512];
+    int32_t len = coll.sort_key(src.data(), src.size(), local, sizeof local);
+    if (len < 0 || static_cast<uint32_t>(len) > count)
+        return len;
+    if (len <= static_cast<int32_t>(sizeof local)) {
+        put(local, len);
+        return len;
+    }
+    std::unique_ptr<uint8_t[]> heap(new (std::nothrow) uint8_t[len]);
+    if (!heap || coll.sort_key(src.data(), src.size(), heap.get(), len) != len)
+        return -1;
+    put(heap.get(), len);
+    return len;
+}
+
+}  // namespace
 
 int32_t TAVIX_CALL Strcoll(const char *str1, const char *str2)
 {
-    return Strcmp(str1, str2);
+    return collate(str1, str2, kAll, false, [&] { return Strcmp(str1, str2); });
 }
 
 int32_t TAVIX_CALL _Stricoll(const char *str1, const char *str2)
 {
-    return _Stricmp(str1, str2);
+    return collate(str1, str2, kAll, true, [&] { return _Stricmp(str1, str2); });
 }
 
 int32_t TAVIX_CALL _Strncoll(const char *str1, const char *str2, uint32_t count)
 {
-    return Strncmp(str1, str2, count);
+    return collate(str1, str2, count, false, [&] { return Strncmp(str1, str2, count); });
 }
 
 int32_t TAVIX_CALL _Strnicoll(const char *str1, const char *str2, uint32_t count)
 {
-    return _Strnicmp(str1, str2, count);
+    return collate(str1, str2, count, true, [&] { return _Strnicmp(str1, str2, count); });
 }
 
 int32_t TAVIX_CALL Wcscoll(const char16_t *str1, const char16_t *str2)
 {
-    return Wcscmp(str1, str2);
+    return collate(str1, str2, kAll, false, [&] { return Wcscmp(str1, str2); });
 }
 
 int32_t TAVIX_CALL _Wcsicoll(const char16_t *str1, const char16_t *str2)
 {
-    return _Wcsicmp(str1, str2);
+    return collate(str1, str2, kAll, true, [&] { return _Wcsicmp(str1, str2); });
 }
 
 int32_t TAVIX_CALL _Wcsncoll(const char16_t *str1, const char16_t *str2, uint32_t count)
 {
-    return Wcsncmp(str1, str2, count);
+    return collate(str1, str2, count, false, [&] { return Wcsncmp(str1, str2, count); });
 }
 
 int32_t TAVIX_CALL _Wcsnicoll(const char16_t *str1, const char16_t *str2, uint32_t count)
 {
-    return _Wcsnicmp(str1, str2, count);
+    return collate(str1, str2, count, true, [&] { return _Wcsnicmp(str1, str2, count); });
 }
 
 uint32_t TAVIX_CALL Strxfrm(char *dest, const char *src, uint32_t count)
 {
-    Strncpy(dest, src, count);
-    return static_cast<uint32_t>(std::strlen(src));
+    tvx::LocaleUse loc;
+    const tvx::plat::Collator *coll = loc.collator() ? loc.collator() : loc.default_collator();
+    if (!coll) {
+        Strncpy(dest, src, count);
+        return static_cast<uint32_t>(std::strlen(src));
+    }
+    int32_t len = with_key(*coll, Text(loc, src, kAll), count,
+                           [dest](const uint8_t *key, int32_t n) { std::memcpy(dest, key, n); });
+    return len < 0 ? kFailed : static_cast<uint32_t>(len);
 }
 
 uint32_t TAVIX_CALL Wcsxfrm(char16_t *dest, const char16_t *src, uint32_t count)
 {
-    Wcsncpy(dest, src, count);
-    return Wcslen(src);
+    tvx::LocaleUse loc;
+    const tvx::plat::Collator *coll = loc.collator();
+    if (!coll) {
+        Wcsncpy(dest, src, count);
+        return tvx::wk::wlen(src);
+    }
+    int32_t len = with_key(*coll, Text(src, kAll), count, [dest](const uint8_t *key, int32_t n) {
+        for (int32_t i = 0; i < n; ++i)
+            dest[i] = key[i];
+    });
+    return len < 0 ? kFailed : static_cast<uint32_t>(len - 1);
 }

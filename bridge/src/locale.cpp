@@ -1,42 +1,231 @@
-// Setlocale and _Wsetlocale.
+// Setlocale and _Wsetlocale: the five categories, their names, and the
+// derived name of LC_ALL.
+#include "ctype_tables.h"
 #include "internal.h"
+#include "locale_names.h"
 #include "locale_state.h"
 
-#include <cstring>
+#include "../platform/locale_db.h"
 
+#include <array>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+
+namespace tvx {
 namespace {
 
-char c_name[] = "C";
-char16_t wide_name[2];
+constexpr std::array<std::string_view, 6> category_names = {
+    "LC_ALL", "LC_COLLATE", "LC_CTYPE", "LC_MONETARY", "LC_NUMERIC", "LC_TIME"};
 
-bool valid_category(int32_t category) noexcept { return category >= 0 && category <= 5; }
+// Five pairs of a category name, "=" and a name, with four ";".
+constexpr std::size_t kCombinedSize = 5 * (11 + 1 + 2 * kMaxNameLength) + 4 + 1;
+
+struct State {
+    std::array<Expansion, 6> cat;  // 1 to 5
+    const CtypeTables *ctype = nullptr;
+    char decimal_point = '.';
+    const plat::Collator *collator = nullptr;
+    char combined[kCombinedSize] = {};
+    char16_t wide[kCombinedSize] = {};
+};
+
+State &state()
+{
+    static State s;
+    return s;
+}
+
+const plat::Collator *collator_of(const char *tag)
+{
+    static std::array<std::unique_ptr<plat::Collator>, kLocaleCount + 1> open;
+    static std::array<bool, kLocaleCount + 1> tried{};
+    int i = kLocaleCount;  // the platform's default collation
+    for (int k = 0; k < kLocaleCount; ++k)
+        if (info(static_cast<LocaleId>(k)).tag == tag)
+            i = k;
+    if (!tried[i]) {
+        tried[i] = true;
+        open[i] = plat::locale_db().open_collator(tag);
+    }
+    return open[i].get();
+}
+
+char decimal_of(LocaleId id)
+{
+    plat::Numeric n{};
+    if (!plat::locale_db().numeric(info(id).tag, n))
+        return 0;
+    return n.decimal < 0x80 ? static_cast<char>(n.decimal) : '.';
+}
+
+// Rebuilds what the category gives the exports; false leaves the state alone.
+bool rebuild(State &s, int category, const Expansion &e)
+{
+    if (category == TAVIX_LC_CTYPE) {
+        const CtypeTables *t = e.is_c ? nullptr : ctype_tables(e.code_page, info(e.lang).tag);
+        if (!e.is_c && !t)
+            return false;
+        s.ctype = t;
+    } else if (category == TAVIX_LC_NUMERIC) {
+        char point = e.is_c ? '.' : decimal_of(e.lang);
+        if (!point)
+            return false;
+        s.decimal_point = point;
+    } else if (category == TAVIX_LC_COLLATE) {
+        s.collator = e.is_c ? nullptr : collator_of(info(e.lang).tag);
+    }
+    return true;
+}
+
+bool set_category(State &s, int category, std::string_view name)
+{
+    Expansion e;
+    if (!expand(name, e) || !rebuild(s, category, e))
+        return false;
+    s.cat[category] = e;
+    return true;
+}
+
+const char *derived_name(State &s)
+{
+    bool same = true;
+    for (int c = 2; c <= 5; ++c)
+        same &= std::strcmp(s.cat[c].name, s.cat[1].name) == 0;
+    if (same)
+        return s.cat[1].name;
+    std::string text;
+    for (int c = 1; c <= 5; ++c)
+        text.append(c > 1 ? ";" : "").append(category_names[c]).append("=").append(s.cat[c].name);
+    std::size_t n = std::min(text.size(), kCombinedSize - 1);
+    std::memcpy(s.combined, text.data(), n);
+    s.combined[n] = 0;
+    return s.combined;
+}
+
+const char *set_all_plain(State &s, std::string_view name)
+{
+    Expansion e;
+    if (!expand(name, e))
+        return nullptr;
+    int set = 0, failed = 0;
+    for (int c = 1; c <= 5; ++c) {
+        bool ok = std::strcmp(s.cat[c].name, e.name) == 0 || set_category(s, c, e.name);
+        ok ? ++set : ++failed;
+    }
+    if (failed == 0)
+        return e.name;
+    return set > 0 ? derived_name(s) : nullptr;
+}
+
+int category_of(std::string_view name) noexcept
+{
+    for (int c = 1; c <= 5; ++c)
+        if (name == category_names[c])
+            return c;
+    return 0;
+}
+
+// "LC_CTYPE=German;LC_TIME=C": each known part sets its category; a syntax
+// error ends the reading with 0, keeping what earlier parts set.
+const char *set_all_combined(State &s, std::string_view text)
+{
+    bool any = false;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t eq = text.find('=', at), semi = text.find(';', at);
+        if (eq == text.npos || eq == at || semi < eq)
+            return nullptr;
+        std::size_t end = semi == text.npos ? text.size() : semi;
+        std::string_view value = text.substr(eq + 1, end - eq - 1);
+        if (value.empty() && end == text.size())
+            return nullptr;
+        if (int c = category_of(text.substr(at, eq - at)))
+            any |= value.size() <= kMaxNameLength && set_category(s, c, value);
+        at = end + 1;
+    }
+    return any ? derived_name(s) : nullptr;
+}
+
+const char *set_locale(State &s, int32_t category, const char *locale)
+{
+    if (!locale)
+        return category == TAVIX_LC_ALL ? derived_name(s) : s.cat[category].name;
+    std::string_view name = locale;
+    if (category != TAVIX_LC_ALL)
+        return set_category(s, category, name) ? s.cat[category].name : nullptr;
+    if (name.substr(0, 3) == "LC_")
+        return set_all_combined(s, name);
+    return set_all_plain(s, name);
+}
+
+void publish(LocaleChange &change, const State &s)
+{
+    LocaleSetting setting;
+    setting.ctype = s.ctype;
+    setting.decimal_point = s.decimal_point;
+    setting.collator = s.collator;
+    setting.fallback = s.ctype ? collator_of("und") : nullptr;
+    static LocaleSetting last;
+    if (setting.ctype == last.ctype && setting.decimal_point == last.decimal_point &&
+        setting.collator == last.collator && setting.fallback == last.fallback)
+        return;  // nothing the exports see has changed
+    last = setting;
+    change.publish(setting);
+}
+
+const CodePageTables &current_code_page(const State &s) noexcept
+{
+    return s.ctype ? *s.ctype->cp : c_code_page();
+}
 
 }  // namespace
+}  // namespace tvx
 
 char *TAVIX_CALL Setlocale(int32_t category, const char *locale)
 {
-    if (!valid_category(category))
+    if (category < 0 || category > 5)
         return nullptr;
-    if (locale && std::strcmp(locale, "C") != 0)
+    try {
+        tvx::LocaleChange change;
+        tvx::State &s = tvx::state();
+        const char *name = tvx::set_locale(s, category, locale);
+        if (locale)
+            tvx::publish(change, s);
+        return const_cast<char *>(name);
+    } catch (const std::bad_alloc &) {
         return nullptr;
-    return c_name;
+    }
 }
 
 char16_t *TAVIX_CALL _Wsetlocale(int32_t category, const char16_t *locale)
 {
-    char narrow[2] = {};
+    if (category < 0 || category > 5)
+        return nullptr;
+    std::string narrow;
     if (locale) {
-        if (locale[0] >= 256 || (locale[0] && locale[1])) {
-            if (locale[0] >= 256)
-                tvx::set_error(TAVIX_EILSEQ);
+        tvx::LocaleChange change;
+        std::size_t n = 0;
+        while (locale[n])
+            ++n;
+        try {
+            narrow.resize(2 * n + 1);
+        } catch (const std::bad_alloc &) {
             return nullptr;
         }
-        narrow[0] = static_cast<char>(locale[0]);
+        if (!tvx::current_code_page(tvx::state()).to_narrow(locale, narrow.data(), narrow.size())) {
+            tvx::set_error(TAVIX_EILSEQ);
+            return nullptr;
+        }
     }
-    const char *name = Setlocale(category, locale ? narrow : nullptr);
+    const char *name = Setlocale(category, locale ? narrow.c_str() : nullptr);
     if (!name)
         return nullptr;
-    wide_name[0] = u'C';
-    wide_name[1] = 0;
-    return wide_name;
+    tvx::LocaleChange change;
+    tvx::State &s = tvx::state();
+    if (!tvx::current_code_page(s).to_wide(name, s.wide, tvx::kCombinedSize)) {
+        tvx::set_error(TAVIX_EILSEQ);
+        return nullptr;
+    }
+    return s.wide;
 }

@@ -3,8 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 
 namespace tvx {
+
+namespace plat { class Collator; }
+struct CodePageTables;
+struct CtypeTables;
 
 // What LC_CTYPE and LC_NUMERIC give the exports that consult them. The "C"
 // instance is static and never changes.
@@ -14,10 +19,15 @@ struct CtypeView {
     const uint8_t *narrow_space;      // 256 entries: non-zero for white space
     const char16_t *wide_lower;       // 65536 entries, or null in "C" (ASCII only)
     char decimal_point;               // first character of LC_NUMERIC's separator
+    const uint8_t *narrow_upper;      // 256 entries
+    const char16_t *wide_upper;       // 65536 entries, or null in "C"
+    const uint8_t *wide_space;        // bitmap of 65536 units, or null in "C"
+    const CodePageTables *code_page;  // the current code page; "C" maps bytes to equal units
 };
 
 // Held by a locale-dependent export for as long as it reads the locale.
-// While every category is "C" it takes no lock.
+// While the categories the exports consult are "C" it takes no lock. Nested
+// uses on one thread share the outer one's view.
 class LocaleUse {
 public:
     LocaleUse() noexcept;
@@ -26,17 +36,49 @@ public:
     LocaleUse &operator=(const LocaleUse &) = delete;
 
     const CtypeView &ctype() const noexcept { return *ctype_; }
-    bool collate_is_c() const noexcept { return collate_is_c_; }
+    bool collate_is_c() const noexcept { return collator_ == nullptr; }
+    // LC_COLLATE's collation, or null in "C".
+    const plat::Collator *collator() const noexcept { return collator_; }
+    // The platform's default collation, for sort keys when only LC_CTYPE is
+    // not "C"; null while LC_CTYPE is "C".
+    const plat::Collator *default_collator() const noexcept { return fallback_; }
 
-    bool is_space(char16_t u) const noexcept;      // white space of the conversions
+    // White space of the conversions: a unit below 256 is classified as a
+    // byte of the current code page, any other as a wide unit.
+    bool is_space(char16_t u) const noexcept;
+    bool is_space_wide(char16_t u) const noexcept;
     char16_t fold_wide(char16_t u) const noexcept;  // lower-case fold of one code unit
     // Narrow form of one code unit in the current code page; false when it has none.
     bool narrow_unit(char16_t u, char &out) const noexcept;
 
 private:
     const CtypeView *ctype_;
-    bool collate_is_c_;
+    const plat::Collator *collator_;
+    const plat::Collator *fallback_;
     bool locked_;
+};
+
+// What a locale setting gives the exports.
+struct LocaleSetting {
+    const CtypeTables *ctype = nullptr;  // null for "C"
+    char decimal_point = '.';
+    const plat::Collator *collator = nullptr;  // null for "C"
+    const plat::Collator *fallback = nullptr;  // the default collation while LC_CTYPE is not "C"
+};
+
+// One locale change at a time. While held, publish() installs a new setting
+// once no locale-dependent export is running; exports that start meanwhile
+// wait for it.
+class LocaleChange {
+public:
+    LocaleChange();
+    ~LocaleChange() = default;
+    LocaleChange(const LocaleChange &) = delete;
+    LocaleChange &operator=(const LocaleChange &) = delete;
+    void publish(const LocaleSetting &setting) noexcept;
+
+private:
+    std::unique_lock<std::mutex> lock_;
 };
 
 // Whole-string case mapping outside "C"; leaves the string unchanged when the
