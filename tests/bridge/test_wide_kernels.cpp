@@ -177,13 +177,16 @@ TEST(WideKernels, ScansStopBeforeAnUnreadablePage)
         }
 }
 
+// Near and far from the end of b's page, so that either string's page may end first.
+constexpr std::size_t kGaps[] = {0, 1, 2, 3, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 100, 128, 129};
+
 TEST(WideKernels, DiffStopsBeforeAnUnreadablePage)
 {
     Guarded ga, gb;
     Units u;
     for (const KernelSet &set : kernel_sets())
         for (std::size_t len = 0; len <= 300; ++len)
-            for (std::size_t gap = 0; gap < 20; ++gap) {  // b ends gap units before its page does
+            for (std::size_t gap : kGaps) {  // b ends gap units before its page does
                 SCOPED_TRACE(set.name + " len " + std::to_string(len) + " gap " + std::to_string(gap));
                 char16_t *a = ga.end() - len - 1, *b = gb.end() - len - 1 - gap;
                 make_pair(a, b, len, u);
