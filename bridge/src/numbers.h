@@ -10,10 +10,19 @@ namespace tvx {
 inline char16_t unit_code(char u) noexcept { return static_cast<unsigned char>(u); }
 inline char16_t unit_code(char16_t u) noexcept { return u; }
 
-template <class Unit>
-const Unit *skip_space(const LocaleUse &loc, const Unit *p) noexcept
+// Narrow text reads the locale's byte table directly; wide text asks the
+// locale, whose wide white space may reach beyond one byte.
+inline const char *skip_space(const LocaleUse &loc, const char *p) noexcept
 {
-    while (loc.is_space(unit_code(*p)))
+    const uint8_t *space = loc.ctype().narrow_space;
+    while (space[static_cast<unsigned char>(*p)])
+        ++p;
+    return p;
+}
+
+inline const char16_t *skip_space(const LocaleUse &loc, const char16_t *p) noexcept
+{
+    while (loc.is_space(*p))
         ++p;
     return p;
 }

@@ -24,18 +24,6 @@ struct Decimal {
     bool sticky = false;    // a dropped digit was not zero
     int64_t exp10 = 0;      // value = text[0, count) * 10^exp10
 
-    void add(char d, bool fraction) noexcept
-    {
-        if (count == 0 && d == '0') {
-            exp10 -= fraction;
-        } else if (count < kKeep) {
-            text[count++] = d;
-            exp10 -= fraction;
-        } else {
-            sticky |= d != '0';
-            exp10 += !fraction;
-        }
-    }
     double rounded(bool &out_of_range) noexcept;
 };
 
@@ -54,43 +42,78 @@ double Decimal::rounded(bool &out_of_range) noexcept
     return v;
 }
 
-bool is_digit(char c) noexcept { return c >= '0' && c <= '9'; }
-
-// Reads one narrow character of the text: wide units go through the
-// locale's code page, and a unit without a narrow form ends the text.
-struct Narrower {
-    const tvx::LocaleUse &loc;
+// How the scanner reads a character: narrow text as it is, wide text
+// narrowed one unit at a time, where a unit without a narrow form ends it.
+struct Bytes {
     char operator()(const char *p) const noexcept { return *p; }
-    char operator()(const char16_t *p) const noexcept
+};
+
+struct CodePageUnits {
+    const tvx::LocaleUse &loc;
+    bool narrow(char16_t u, char &c) const noexcept { return loc.narrow_unit(u, c); }
+};
+
+// "C" narrows a unit exactly when it is below 256: no call per unit.
+struct CUnits {
+    bool narrow(char16_t u, char &c) const noexcept
     {
-        char c;
-        return loc.narrow_unit(*p, c) ? c : '\0';
+        c = static_cast<char>(u);
+        return u < 256;
     }
 };
 
+template <class Rule>
+struct Units : Rule {
+    char operator()(const char16_t *p) const noexcept
+    {
+        char c;
+        return this->narrow(*p, c) ? c : '\0';
+    }
+};
+
+bool is_digit(char c) noexcept { return c >= '0' && c <= '9'; }
+
+// Takes a run of digits of the integer part or the fraction into dec;
+// returns its end.
+template <class Unit, class Reader>
+const Unit *scan_digits(const Unit *p, Reader at, Decimal &dec, bool fraction) noexcept
+{
+    if (dec.count == 0)  // leading zeros only move the point
+        for (; at(p) == '0'; ++p)
+            dec.exp10 -= fraction;
+    int kept = dec.count;
+    for (char c; dec.count < kKeep && is_digit(c = at(p)); ++p)
+        dec.text[dec.count++] = c;
+    if (fraction)
+        dec.exp10 -= dec.count - kept;
+    for (char c; is_digit(c = at(p)); ++p) {
+        dec.sticky |= c != '0';
+        dec.exp10 += !fraction;
+    }
+    return p;
+}
+
 // Digits with at most one decimal point and at least one digit; returns the
 // end of the mantissa, or null when there is none.
-template <class Unit>
-const Unit *scan_mantissa(const Unit *p, Narrower at, char point, Decimal &dec) noexcept
+template <class Unit, class Reader>
+const Unit *scan_mantissa(const Unit *p, Reader at, char point, Decimal &dec) noexcept
 {
-    bool any = false, fraction = false;
-    for (;; ++p) {
-        char c = at(p);
-        if (is_digit(c)) {
-            dec.add(c, fraction);
-            any = true;
-        } else if (c == point && c != '\0' && !fraction) {
-            fraction = true;
-        } else {
-            return any ? p : nullptr;
-        }
+    const Unit *first = p;
+    p = scan_digits(p, at, dec, false);
+    bool any = p != first;
+    if (point != '\0' && at(p) == point) {
+        const Unit *fraction = p + 1;
+        const Unit *stop = scan_digits(fraction, at, dec, true);
+        if (stop != fraction || any)
+            return stop;
     }
+    return any ? p : nullptr;
 }
 
 // An exponent letter, a sign and at least one digit; returns p unchanged
 // when they are not all there.
-template <class Unit>
-const Unit *scan_exponent(const Unit *p, Narrower at, Decimal &dec) noexcept
+template <class Unit, class Reader>
+const Unit *scan_exponent(const Unit *p, Reader at, Decimal &dec) noexcept
 {
     char letter = static_cast<char>(at(p) | 0x20);
     if (letter != 'e' && letter != 'd')
@@ -139,19 +162,18 @@ double to_double(Decimal &dec, bool negative) noexcept
 }
 
 // A unit before the terminator without a narrow form.
-bool has_unnarrowable(const tvx::LocaleUse &loc, const char16_t *p) noexcept
+template <class Rule>
+bool has_unnarrowable(Units<Rule> at, const char16_t *p) noexcept
 {
     for (char c; *p; ++p)
-        if (!loc.narrow_unit(*p, c))
+        if (!at.narrow(*p, c))
             return true;
     return false;
 }
 
-template <class Unit>
-double to_double(const Unit *str, Unit **end) noexcept
+template <class Unit, class Reader>
+double convert(const tvx::LocaleUse &loc, const Unit *str, Unit **end, Reader at) noexcept
 {
-    tvx::LocaleUse loc;
-    Narrower at{loc};
     const Unit *start = tvx::skip_space(loc, str);
     const Unit *p = start;
     bool negative = at(p) == '-';
@@ -162,7 +184,7 @@ double to_double(const Unit *str, Unit **end) noexcept
     if (stop)
         stop = scan_exponent(stop, at, dec);
     if constexpr (sizeof(Unit) > 1) {
-        if (has_unnarrowable(loc, stop ? stop : start))
+        if (has_unnarrowable(at, stop ? stop : start))
             tvx::set_error(TAVIX_EILSEQ);
     }
     tvx::report_end(end, stop ? stop : str);
@@ -173,10 +195,14 @@ double to_double(const Unit *str, Unit **end) noexcept
 
 double TAVIX_CALL Strtod(const char *str, char **end)
 {
-    return to_double(str, end);
+    tvx::LocaleUse loc;
+    return convert(loc, str, end, Bytes{});
 }
 
 double TAVIX_CALL Wcstod(const char16_t *str, char16_t **end)
 {
-    return to_double(str, end);
+    tvx::LocaleUse loc;
+    if (loc.ctype().is_c)
+        return convert(loc, str, end, Units<CUnits>{});
+    return convert(loc, str, end, Units<CodePageUnits>{{loc}});
 }

@@ -2,17 +2,26 @@
 #include "internal.h"
 #include "numbers.h"
 
+#include <array>
+
 namespace {
 
-// A digit's value in bases up to 36; 36 or more for anything else.
+// A digit's value in bases up to 36; 36 for anything else.
+constexpr auto kDigitValue = [] {
+    std::array<uint8_t, 128> t{};
+    for (int c = 0; c < 128; ++c)
+        t[c] = c >= '0' && c <= '9' ? c - '0'
+             : c >= 'a' && c <= 'z' ? c - 'a' + 10
+             : c >= 'A' && c <= 'Z' ? c - 'A' + 10
+                                    : 36;
+    return t;
+}();
+
 template <class Unit>
 uint32_t digit_value(Unit u) noexcept
 {
-    uint32_t c = tvx::unit_code(u);
-    if (c - '0' < 10)
-        return c - '0';
-    uint32_t folded = c | 0x20;  // only ASCII letters land in 'a'..'z'
-    return folded - 'a' < 26 ? folded - 'a' + 10 : 36;
+    char16_t c = tvx::unit_code(u);
+    return c < 128 ? kDigitValue[c] : 36;
 }
 
 // Settles base 0 and skips a "0x" that introduces hexadecimal digits.
@@ -42,18 +51,17 @@ int32_t to_long(const Unit *str, Unit **end, int32_t base) noexcept
         ++p;
     p = skip_prefix(p, base);
 
-    // Magnitudes are gathered unsigned against the limit of the sign, so
+    // The magnitude is gathered in 64 bits against the limit of the sign, so
     // 2147483648 fits when negative; past the limit only the end moves on.
-    const uint32_t limit = negative ? 0x80000000u : 0x7FFFFFFFu;
-    const uint32_t cutoff = limit / base, cutdigit = limit % base;
-    uint32_t magnitude = 0;
+    const uint64_t limit = negative ? 0x80000000u : 0x7FFFFFFFu;
+    uint64_t magnitude = 0;
     bool over = false;
     const Unit *digits = p;
     for (uint32_t d; (d = digit_value(*p)) < static_cast<uint32_t>(base); ++p) {
-        if (magnitude > cutoff || (magnitude == cutoff && d > cutdigit))
-            over = true;
-        else
+        if (!over) {
             magnitude = magnitude * base + d;
+            over = magnitude > limit;
+        }
     }
     if (p == digits)
         return 0;
@@ -62,7 +70,7 @@ int32_t to_long(const Unit *str, Unit **end, int32_t base) noexcept
         tvx::set_error(TAVIX_ERANGE);
         magnitude = limit;
     }
-    return static_cast<int32_t>(negative ? 0u - magnitude : magnitude);
+    return static_cast<int32_t>(negative ? 0 - magnitude : magnitude);
 }
 
 }  // namespace
