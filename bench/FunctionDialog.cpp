@@ -49,7 +49,8 @@ FunctionDialog::FunctionDialog(wndMain &owner, const char *name, const QString &
 
 void FunctionDialog::Load()
 {
-    adjustSize();
+    ensurePolished();  // styles and fonts settle the size, which placement measures
+    layout()->activate();
     PlaceDialog(this, &main, PlaceDlgFrame | PlaceCaption | PlaceMenu, designed_);
     const QString chosen = main.cbxCFunction->currentText();
     setWindowTitle(chosen);

@@ -61,9 +61,10 @@ void PlaceDialog(QWidget *dialog, const QWidget *owner, int flags, QPoint design
 {
     const FrameMetrics metrics = MeasureFrame(owner);
     const Twips twips = TwipsOf(owner);
+    // A dialog not shown yet has no frame of its own: it will get the owner's.
     QSize outer = dialog->frameGeometry().size();
-    if (dialog->frameGeometry() == dialog->geometry())  // not decorated yet: as the owner is
-        outer += QSize(2 * metrics.dlgFrameX, 2 * metrics.dlgFrameY + metrics.caption);
+    if (!dialog->isVisible())
+        outer = dialog->size() + QSize(2 * metrics.dlgFrameX, 2 * metrics.dlgFrameY + metrics.caption);
     const QRect screen = owner->screen()->geometry();
     auto twipsOf = [&](QSize s) {
         return QSize(ToTwips(s.width(), twips.perPixelX), ToTwips(s.height(), twips.perPixelY));

@@ -39,7 +39,8 @@ dlgAbout::dlgAbout(wndMain &main)
 
 void dlgAbout::Load()
 {
-    adjustSize();
+    ensurePolished();  // styles and fonts settle the size, which placement measures
+    layout()->activate();
     PlaceDialog(this, &main_, PlaceDlgFrame | PlaceCaption | PlaceMenu, {240, 240});
 }
 

@@ -1,0 +1,17 @@
+// The append dialog: strcat and wcscat.
+#pragma once
+
+#include "../FunctionDialog.h"
+
+class dlgStrcat : public FunctionDialog {
+    Q_OBJECT
+public:
+    explicit dlgStrcat(wndMain &main);
+    void ClearFields() override;
+
+    QLineEdit *txtSrc;
+    QLineEdit *txtDest;
+
+private:
+    void btnExecute_Click() override;
+};

@@ -1,0 +1,17 @@
+// The copy dialog: strcpy and wcscpy.
+#pragma once
+
+#include "../FunctionDialog.h"
+
+class dlgStrcpy : public FunctionDialog {
+    Q_OBJECT
+public:
+    explicit dlgStrcpy(wndMain &main);
+    void ClearFields() override;
+
+    QLineEdit *txtSrc;
+    QLineEdit *txtDest;
+
+private:
+    void btnExecute_Click() override;
+};

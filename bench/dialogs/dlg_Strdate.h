@@ -1,0 +1,16 @@
+// The date and time dialog: _strdate, _strtime and their wide twins.
+#pragma once
+
+#include "../FunctionDialog.h"
+
+class dlg_Strdate : public FunctionDialog {
+    Q_OBJECT
+public:
+    explicit dlg_Strdate(wndMain &main);
+    void ClearFields() override;
+
+    QLineEdit *txtBuffer;
+
+private:
+    void btnExecute_Click() override;
+};

@@ -1,0 +1,16 @@
+// The reverse dialog: _strrev and _wcsrev.
+#pragma once
+
+#include "../FunctionDialog.h"
+
+class dlg_Strrev : public FunctionDialog {
+    Q_OBJECT
+public:
+    explicit dlg_Strrev(wndMain &main);
+    void ClearFields() override;
+
+    QLineEdit *txtBuffer;
+
+private:
+    void btnExecute_Click() override;
+};

@@ -1,0 +1,38 @@
+#include "dlg_Strset.h"
+
+#include "../Module1.h"
+#include "Crossing.h"
+
+#include <QLineEdit>
+
+dlg_Strset::dlg_Strset(wndMain &main)
+    : FunctionDialog(main, "dlg_Strset", QStringLiteral("Set all characters in a string to a given character."))
+{
+    txtBuffer = AddLine("lblBuffer", QStringLiteral("String:"), "txtBuffer", Box::StringInput);
+    txtChar = AddLine("lblChar", QStringLiteral("Character:"), "txtChar", Box::StringInput);
+    txtChar->setMaximumWidth(txtChar->fontMetrics().horizontalAdvance(u'W') * 6);
+}
+
+void dlg_Strset::ClearFields()
+{
+    SetText(txtBuffer, QString());
+    SetText(txtChar, QString());
+}
+
+void dlg_Strset::btnExecute_Click()
+{
+    QString t = TextOf(txtBuffer) + QChar(0);
+    int32_t code;
+    if (ReadChar(code, txtChar))
+        return;
+    {
+        Crossing text(t);
+        if (UseUnicode)
+            Tavix::_Wcsset(text, code);
+        else
+            Tavix::_Strset(text, code);
+    }
+    SetText(txtBuffer, t);
+}
+
+TAVIX_DIALOG(dlg_Strset)

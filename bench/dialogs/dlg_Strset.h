@@ -1,0 +1,17 @@
+// The fill dialog: _strset and _wcsset.
+#pragma once
+
+#include "../FunctionDialog.h"
+
+class dlg_Strset : public FunctionDialog {
+    Q_OBJECT
+public:
+    explicit dlg_Strset(wndMain &main);
+    void ClearFields() override;
+
+    QLineEdit *txtBuffer;
+    QLineEdit *txtChar;
+
+private:
+    void btnExecute_Click() override;
+};

@@ -1,0 +1,16 @@
+// The case dialog: _strupr, _strlwr and their wide twins.
+#pragma once
+
+#include "../FunctionDialog.h"
+
+class dlg_Strupr : public FunctionDialog {
+    Q_OBJECT
+public:
+    explicit dlg_Strupr(wndMain &main);
+    void ClearFields() override;
+
+    QLineEdit *txtBuffer;
+
+private:
+    void btnExecute_Click() override;
+};

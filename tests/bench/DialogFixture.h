@@ -1,0 +1,126 @@
+// Opens function dialogs the way the main window does (without blocking in a
+// modal loop), switches the bench settings through the main window's real
+// controls, and reaches boxes by object name.
+#pragma once
+
+#include "Binding.h"
+#include "Dispatch.h"
+#include "FunctionDialog.h"
+#include "Module1.h"
+#include "ScriptedPrompter.h"
+#include "wndMain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <memory>
+#include <utility>
+
+struct Path {
+    bool pointers, wide;
+    const char *name;
+};
+// Pointer style wide, pointer style narrow, reference style wide, reference style narrow.
+inline constexpr Path kPaths[] = {
+    {true, true, "path 1"}, {true, false, "path 2"}, {false, true, "path 3"}, {false, false, "path 4"}};
+
+class DialogFixture {
+public:
+    DialogFixture() : w(std::make_unique<wndMain>())
+    {
+        w->Load();
+        w->show();
+    }
+
+    // The dialog for a catalogue name, loaded and shown; its width decides the
+    // list the name is chosen from.
+    FunctionDialog *Open(const QString &name)
+    {
+        SetPath(PassAsPointers, WcsFunctions().contains(name));
+        w->cbxCFunction->setCurrentIndex(w->cbxCFunction->findText(name));
+        FunctionDialog *dialog = w->LoadFunctionDialog();
+        if (dialog)
+            dialog->show();
+        return dialog;
+    }
+
+    void SetPath(bool pointers, bool wide)
+    {
+        QTest::mouseClick(pointers ? w->optLP : w->optSBA, Qt::LeftButton);
+        if (w->chkUCS->isChecked() != wide)
+            QTest::mouseClick(w->chkUCS, Qt::LeftButton);
+    }
+    void SetPath(const Path &path) { SetPath(path.pointers, path.wide); }
+
+    std::unique_ptr<wndMain> w;
+    ScriptedPrompter prompter;
+};
+
+inline QWidget *Box(QWidget *dialog, const QString &name) { return dialog->findChild<QWidget *>(name); }
+
+inline QString Text(QWidget *dialog, const QString &name) { return TextOf(Box(dialog, name)); }
+
+// Types text into the named box as the user would leave it (setText raises Change).
+inline void Put(QWidget *dialog, const QString &name, const QString &text)
+{
+    QWidget *box = Box(dialog, name);
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        line->setText(text);
+    else if (auto *multi = qobject_cast<QPlainTextEdit *>(box))
+        multi->setPlainText(text);
+}
+
+// Pairs of box name and text.
+inline void PutAll(QWidget *dialog, const QStringList &namesAndTexts)
+{
+    for (qsizetype i = 0; i + 1 < namesAndTexts.size(); i += 2)
+        Put(dialog, namesAndTexts[i], namesAndTexts[i + 1]);
+}
+
+inline void Execute(FunctionDialog *dialog) { QTest::mouseClick(dialog->btnExecute, Qt::LeftButton); }
+
+// Start and length of a line box's selection.
+inline std::pair<int, int> Selection(QWidget *dialog, const QString &name)
+{
+    auto *line = qobject_cast<QLineEdit *>(Box(dialog, name));
+    return {line->selectionStart(), int(line->selectedText().size())};
+}
+
+// One control as the dialog must show it: "txtSrc|lblSrc|Source String:|kind",
+// kind being string, number, string-result or number-result (list boxes: list-result).
+inline void CheckControls(FunctionDialog *dialog, const QStringList &controls)
+{
+    QList<QWidget *> boxes;
+    for (const QString &control : controls) {
+        const QStringList f = control.split(u'|');
+        QWidget *box = Box(dialog, f[0]);
+        auto *label = dialog->findChild<QLabel *>(f[1]);
+        QVERIFY2(box && label, qPrintable(control));
+        QCOMPARE(label->text(), f[2]);
+        QCOMPARE(label->buddy(), box);
+        const bool result = f[3].endsWith(QLatin1String("-result"));
+        QCOMPARE(QFontInfo(box->font()).fixedPitch(), f[3].startsWith(QLatin1String("string")));
+        QCOMPARE(box->palette().color(QPalette::Base) == dialog->palette().color(QPalette::Button), result);
+        if (auto *line = qobject_cast<QLineEdit *>(box))
+            QCOMPARE(line->isReadOnly(), result);
+        if (auto *multi = qobject_cast<QPlainTextEdit *>(box))
+            QCOMPARE(multi->isReadOnly(), result);
+        boxes << box;
+    }
+    // The tab order is the reading order, then the three buttons.
+    boxes << dialog->btnExecute << dialog->btnClear << dialog->btnCancel;
+    QWidget *at = boxes.front();
+    for (qsizetype i = 1; i < boxes.size(); ++i) {
+        do
+            at = at->nextInFocusChain();
+        while (!(at->focusPolicy() & Qt::TabFocus));
+        QCOMPARE(at->objectName(), boxes[i]->objectName());
+    }
+}

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Smoke test of the real bench under Xvfb.
+#   smoke.sh <folder of Tavix> up       it starts, shows "Tavix.dll Test", stays up, exits by its menu
+#   smoke.sh <folder of Tavix> missing  without the library beside it, it names it and exits non-zero
+set -uo pipefail
+bin=$1 mode=$2
+if [[ -z "${SMOKE_INSIDE_X:-}" ]]; then
+    SMOKE_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+export QT_QPA_PLATFORM=xcb LD_LIBRARY_PATH=
+work=$(mktemp -d)
+trap 'rm -rf "$work"; [[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null' EXIT
+
+# The window named $1, waiting up to 20 s for it.
+window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+# Keys typed into window $1 (no window manager: focus it directly).
+keys() { xdotool windowfocus --sync "$1" && sleep 0.3 && shift && xdotool key --delay 150 "$@"; }
+
+if [[ "$mode" == up ]]; then
+    "$bin/Tavix" 2>"$work/err" &
+    pid=$!
+    id=$(window '^Tavix\.dll Test$')
+    [[ -n "$id" ]] || { echo "no window \"Tavix.dll Test\""; cat "$work/err"; exit 1; }
+    sleep 2
+    kill -0 "$pid" 2>/dev/null || { echo "the bench did not stay up"; cat "$work/err"; exit 1; }
+    keys "$id" alt+h x              # Help, Exit
+    timeout 20 tail --pid="$pid" -f /dev/null || { echo "Exit did not end the bench"; exit 1; }
+    wait "$pid"; rc=$?; pid=
+    [[ $rc -eq 0 ]] || { echo "exit status $rc"; cat "$work/err"; exit 1; }
+    echo "started, showed \"Tavix.dll Test\", stayed up, ended by Exit"
+else
+    cp "$bin/Tavix" "$work/"
+    "$work/Tavix" 2>"$work/err" &
+    pid=$!
+    id=$(window 'Tavix')
+    [[ -n "$id" ]] || { echo "no message box"; cat "$work/err"; exit 1; }
+    keys "$id" Return
+    timeout 20 tail --pid="$pid" -f /dev/null || { echo "the bench did not end"; exit 1; }
+    wait "$pid"; rc=$?; pid=
+    [[ $rc -ne 0 ]] || { echo "exit status 0 without the library"; exit 1; }
+    grep -q 'library "Tavix"' "$work/err" || { echo "standard error does not name the library:"; cat "$work/err"; exit 1; }
+    echo "reported: $(grep -m 1 'Tavix:' "$work/err"); exit status $rc"
+fi

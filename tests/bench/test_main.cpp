@@ -1,0 +1,298 @@
+// The main window: start-up, the lists, the settings, dispatch, the Help
+// menu and the About box, driven through the real widgets.
+#include "Binding.h"
+#include "Dispatch.h"
+#include "FunctionDialog.h"
+#include "Module1.h"
+#include "ScriptedPrompter.h"
+#include "dialogs/dlgAbout.h"
+#include "wndMain.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include <memory>
+
+class MainTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void startUp();
+    void wideList();
+    void listsRunParallel();
+    void optionsLeaveTheChoice();
+    void dispatchRows_data();
+    void dispatchRows();
+    void everyBuiltDialogOpens();
+    void modalOpening();
+    void placementClampsAtTheEdges();
+    void helpContentsByF1();
+    void helpOnHelpKeepsTheFile();
+    void exitClosesHelp();
+    void aboutBox();
+
+private:
+    QStringList Items() const;
+    std::unique_ptr<wndMain> w;
+};
+
+void MainTest::init()
+{
+    Tavix::seterrno(0);
+    w = std::make_unique<wndMain>();
+    w->Load();
+}
+
+void MainTest::cleanup() { w.reset(); }
+
+QStringList MainTest::Items() const
+{
+    QStringList items;
+    for (int i = 0; i < w->cbxCFunction->count(); ++i)
+        items << w->cbxCFunction->itemText(i);
+    return items;
+}
+
+void MainTest::startUp()
+{
+    const QStringList items = Items();
+    QCOMPARE(items.size(), 41);
+    QCOMPARE(items.front(), "memset");
+    QCOMPARE(items[9], "_strerror");
+    QCOMPARE(items[10], "strlen");
+    QCOMPARE(items.back(), "setlocale");
+    QCOMPARE(w->cbxCFunction->currentIndex(), -1);
+    QVERIFY(!w->cbxCFunction->isEditable());
+    QVERIFY(!w->chkUCS->isChecked());
+    QVERIFY(w->optLP->isChecked() && !w->optSBA->isChecked());
+    QVERIFY(!UseUnicode && PassAsPointers);
+    QCOMPARE(Tavix::geterrno(), 1);  // the first library call
+    QCOMPARE(w->windowTitle(), "Tavix.dll Test");
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    for (QListWidget *list : {w->lbxMemFunction, w->lbxStrFunction, w->lbxWcsFunction})
+        QVERIFY(!list->isVisible() && !list->isEnabled());
+    QCOMPARE(w->lbxMemFunction->count() + w->lbxStrFunction->count() + w->lbxWcsFunction->count(), 72);
+}
+
+void MainTest::wideList()
+{
+    w->cbxCFunction->setCurrentIndex(12);
+    QTest::mouseClick(w->chkUCS, Qt::LeftButton);
+    QVERIFY(UseUnicode);
+    QStringList items = Items();
+    QCOMPARE(items.size(), 41);
+    QCOMPARE(items.front(), "memset");
+    QCOMPARE(items[10], "wcslen");
+    QCOMPARE(items.back(), "_wsetlocale");
+    QCOMPARE(w->cbxCFunction->currentIndex(), -1);
+    QTest::mouseClick(w->chkUCS, Qt::LeftButton);
+    QVERIFY(!UseUnicode);
+    QCOMPARE(Items().back(), "setlocale");
+    QCOMPARE(w->cbxCFunction->currentIndex(), -1);
+}
+
+// Twins share a position and a dialog; every name has exactly one row.
+void MainTest::listsRunParallel()
+{
+    const QStringList narrow = StrFunctions(), wide = WcsFunctions();
+    QCOMPARE(narrow.size(), 31);
+    QCOMPARE(wide.size(), 31);
+    QStringList all = MemFunctions() + narrow + wide;
+    QCOMPARE(all.removeDuplicates(), 0);
+    for (int i = 0; i < narrow.size(); ++i) {
+        QVERIFY2(DialogOf(narrow[i]), qPrintable(narrow[i]));
+        QCOMPARE(QLatin1String(DialogOf(wide[i])), QLatin1String(DialogOf(narrow[i])));
+    }
+    for (const QString &name : MemFunctions())
+        QVERIFY2(DialogOf(name), qPrintable(name));
+    QStringList dialogs = DispatchDialogs();
+    QCOMPARE(dialogs.size(), 28);
+    QCOMPARE(dialogs.removeDuplicates(), 0);
+}
+
+void MainTest::optionsLeaveTheChoice()
+{
+    w->cbxCFunction->setCurrentIndex(15);
+    QTest::mouseClick(w->optSBA, Qt::LeftButton);
+    QVERIFY(!PassAsPointers);
+    QVERIFY(w->optSBA->isChecked() && !w->optLP->isChecked());
+    QCOMPARE(w->cbxCFunction->currentIndex(), 15);
+    // From the keyboard: the arrow moves the selection back.
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->optSBA->setFocus();
+    QTest::keyClick(w->optSBA, Qt::Key_Up);
+    QVERIFY(w->optLP->isChecked());
+    QVERIFY(PassAsPointers);
+    QCOMPARE(w->cbxCFunction->currentIndex(), 15);
+}
+
+void MainTest::dispatchRows_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("wcscoll") << "wcscoll" << "dlgStrcmp";
+    QTest::newRow("_strnicmp") << "_strnicmp" << "dlgStrncmp";
+    QTest::newRow("_swab") << "_swab" << "dlgMemcpy";
+    QTest::newRow("_wstrtime") << "_wstrtime" << "dlg_Strdate";
+    QTest::newRow("_memccpy") << "_memccpy" << "dlg_Memccpy";
+    QTest::newRow("_strerror") << "_strerror" << "dlg_Strerror";
+    QTest::newRow("wcslen") << "wcslen" << "dlgStrlen";
+    QTest::newRow("case matters") << "STRLEN" << "";
+    QTest::newRow("no blanks") << "strlen " << "";
+}
+
+void MainTest::dispatchRows()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, dialog);
+    const char *found = DialogOf(name);
+    QCOMPARE(found ? QString::fromLatin1(found) : QString(), dialog);
+}
+
+// Whatever dialogs exist, each opens for each of its names, in either width,
+// captioned with the name, and is released when cancelled.
+void MainTest::everyBuiltDialogOpens()
+{
+    int opened = 0;
+    for (bool wide : {false, true}) {
+        if (w->chkUCS->isChecked() != wide)
+            QTest::mouseClick(w->chkUCS, Qt::LeftButton);
+        for (int i = 0; i < w->cbxCFunction->count(); ++i) {
+            w->cbxCFunction->setCurrentIndex(i);
+            const QString name = w->cbxCFunction->currentText();
+            QPointer<FunctionDialog> dialog = w->LoadFunctionDialog();
+            QCOMPARE(bool(dialog), FactoryOf(DialogOf(name)) != nullptr);
+            if (!dialog)
+                continue;
+            ++opened;
+            QCOMPARE(dialog->objectName(), QLatin1String(DialogOf(name)));
+            QCOMPARE(dialog->windowTitle(), name);
+            QCOMPARE(dialog->parentWidget(), w.get());
+            dialog->show();
+            QTest::mouseClick(dialog->btnCancel, Qt::LeftButton);
+            QTRY_VERIFY(dialog.isNull());
+        }
+    }
+    QVERIFY(opened >= 2);  // strlen and wcslen at least
+}
+
+// The one path through the real modal opening: choosing from the keyboard
+// opens the dialog modally, and the choice returns once it is closed.
+void MainTest::modalOpening()
+{
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->cbxCFunction->setCurrentIndex(9);
+    w->cbxCFunction->setFocus();
+    QString caption;
+    bool modal = false;
+    QPointer<QWidget> seen;
+    QTimer::singleShot(0, [&] {
+        seen = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<FunctionDialog *>(seen.data())) {
+            caption = dialog->windowTitle();
+            modal = dialog->isModal() && dialog->parentWidget() == w.get();
+            QTest::mouseClick(dialog->btnCancel, Qt::LeftButton);
+        }
+    });
+    QTest::keyClick(w->cbxCFunction, Qt::Key_Down);
+    QCOMPARE(caption, "strlen");
+    QVERIFY(modal);
+    QTRY_VERIFY(seen.isNull());
+    QCOMPARE(w->cbxCFunction->currentText(), "strlen");
+}
+
+void MainTest::placementClampsAtTheEdges()
+{
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const QRect screen = w->screen()->geometry();
+    w->move(screen.right() - 40, screen.bottom() - 30);
+    w->cbxCFunction->setCurrentIndex(10);
+    QPointer<FunctionDialog> dialog = w->LoadFunctionDialog();
+    QVERIFY(dialog);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+    QCOMPARE(dialog->frameGeometry().right(), screen.right());
+    QCOMPARE(dialog->frameGeometry().bottom(), screen.bottom());
+    delete dialog;
+    // Beyond the left and top edges nothing holds it back.
+    w->move(screen.left() - 200, screen.top() - 150);
+    dialog = w->LoadFunctionDialog();
+    QVERIFY(dialog->frameGeometry().left() < screen.left());
+    QVERIFY(dialog->frameGeometry().top() < screen.top());
+    delete dialog;
+}
+
+void MainTest::helpContentsByF1()
+{
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QCOMPARE(w->mnuHelpContents->shortcut(), QKeySequence(Qt::Key_F1));
+    QTest::keyClick(w.get(), Qt::Key_F1);
+    HelpViewer *viewer = w->cdlHelp.Viewer();
+    QVERIFY(viewer && viewer->isVisible());
+    QCOMPARE(w->cdlHelp.HelpFile, "Tavix.hlp");
+    QCOMPARE(w->cdlHelp.HelpCommand, 3);
+    QCOMPARE(viewer->CurrentTopic(), "contents");
+    // The file has a topic for every function of the catalogue.
+    const QStringList topics = viewer->Topics();
+    for (const QString &name : MemFunctions() + StrFunctions() + WcsFunctions())
+        QVERIFY2(topics.contains(name), qPrintable(name));
+    viewer->ShowTopic("wcslen");
+    QVERIFY(viewer->txtTopic->toPlainText().contains("wcslen"));
+}
+
+void MainTest::helpOnHelpKeepsTheFile()
+{
+    w->mnuHowToUseHelp->trigger();
+    QCOMPARE(w->cdlHelp.HelpCommand, 4);
+    QCOMPARE(w->cdlHelp.HelpFile, QString());
+    QVERIFY(w->cdlHelp.Viewer()->txtTopic->toPlainText().contains("How to Use Help"));
+    w->mnuHelpContents->trigger();
+    w->mnuHowToUseHelp->trigger();
+    QCOMPARE(w->cdlHelp.HelpFile, "Tavix.hlp");
+}
+
+void MainTest::exitClosesHelp()
+{
+    w->show();
+    w->mnuHelpContents->trigger();
+    QPointer<HelpViewer> viewer = w->cdlHelp.Viewer();
+    QVERIFY(viewer && viewer->isVisible());
+    w->mnuExit->trigger();
+    QVERIFY(!w->isVisible());
+    QTRY_VERIFY(viewer.isNull());
+}
+
+void MainTest::aboutBox()
+{
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QPointer<dlgAbout> about = w->LoadAbout();
+    QCOMPARE(about->windowTitle(), "About...");
+    QCOMPARE(about->Label1->text(), "Test of Tavix.dll version 1.00");
+    QVERIFY(!about->Label2->text().isEmpty());
+    QVERIFY(about->btnOK->isDefault());
+    QVERIFY(!about->picIcon->pixmap().isNull());
+    const QPoint client = w->centralWidget()->mapToGlobal(QPoint(0, 0));
+    QCOMPARE(about->pos(), client + QPoint(16, 16));  // 240 twips at 15 twips per pixel
+    about->show();
+    QVERIFY(QTest::qWaitForWindowActive(about.data()));
+    QTest::keyClick(about.data(), Qt::Key_Return);
+    QTRY_VERIFY(about.isNull());
+}
+
+QTEST_MAIN(MainTest)
+#include "test_main.moc"
