@@ -21,7 +21,12 @@ public:
     }
     ~IcuCodePage() override { ucnv_close(cnv_); }
 
-    int max_char_bytes() const noexcept override { return ucnv_getMaxCharSize(cnv_); }
+    int max_char_bytes() const noexcept override
+    {
+        // ICU counts a UTF-16 unit, not a character of up to two units.
+        int max = ucnv_getMaxCharSize(cnv_);
+        return ucnv_getMinCharSize(cnv_) > 1 ? 2 * max : max;
+    }
     bool is_lead(uint8_t byte) const noexcept override { return starters_[byte]; }
 
     bool to_unit(const uint8_t *bytes, int n, char16_t &unit) const noexcept override
