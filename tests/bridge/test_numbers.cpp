@@ -246,15 +246,27 @@ TEST(Strtod, NarrowAndWide)
     }
 }
 
+// Wide texts whose units have no narrow form, so no narrow twin.
+struct WideCase {
+    std::u16string text;
+    double value;
+    std::ptrdiff_t end;
+    int32_t error;
+};
+
+void expect_wide(const WideCase &c)
+{
+    SCOPED_TRACE(testing::PrintToString(c.end) + " " + testing::PrintToString(c.value));
+    char16_t *end = nullptr;
+    seterrno(kMarker);
+    EXPECT_EQ(Wcstod(c.text.c_str(), &end), c.value);
+    EXPECT_EQ(end - c.text.c_str(), c.end);
+    EXPECT_EQ(geterrno(), c.error);
+}
+
 TEST(Wcstod, UnitWithoutNarrowFormEndsTheText)
 {
-    struct Case {
-        std::u16string text;
-        double value;
-        std::ptrdiff_t end;
-        int32_t error;
-    };
-    const Case cases[] = {
+    const WideCase cases[] = {
         {u"12\u0100", 12.0, 2, TAVIX_EILSEQ},          // after the number
         {u"1\u01002", 1.0, 1, TAVIX_EILSEQ},           // inside it
         {u"1.\u0135", 1.0, 2, TAVIX_EILSEQ},
@@ -266,14 +278,42 @@ TEST(Wcstod, UnitWithoutNarrowFormEndsTheText)
         {u"1.5 \u00e9\u00ff", 1.5, 3, kMarker},
         {std::u16string(u"7\0\u0100", 3), 7.0, 1, kMarker},  // nothing read past the end
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.end));
-        char16_t *end = nullptr;
-        seterrno(kMarker);
-        EXPECT_EQ(Wcstod(c.text.c_str(), &end), c.value);
-        EXPECT_EQ(end - c.text.c_str(), c.end);
-        EXPECT_EQ(geterrno(), c.error);
+    for (const WideCase &c : cases)
+        expect_wide(c);
+}
+
+// Outside "C" the decimal point and the narrowing are the locale's.
+class NumbersInGerman : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(Setlocale(TAVIX_LC_ALL, "German"), nullptr); }
+    void TearDown() override { Setlocale(TAVIX_LC_ALL, "C"); }
+};
+
+TEST_F(NumbersInGerman, DecimalCommaNarrowAndWide)
+{
+    const DoubleCase cases[] = {
+        {"1,5", 1.5, 3, false},
+        {" -,25e1", -2.5, 7, false},
+        {"1.5", 1.0, 1, false},
+        {",", 0.0, 0, false},
+        {"2,2250738585072011e-308", 0.0, 23, true},
+    };
+    for (const DoubleCase &c : cases) {
+        SCOPED_TRACE(c.text);
+        expect_double(c.text, Strtod, c);
+        expect_double(widen(c.text), Wcstod, c);
     }
+}
+
+TEST_F(NumbersInGerman, WideTextNarrowsThroughTheCodePage)
+{
+    const WideCase cases[] = {
+        {u"1,5\u20ac", 1.5, 3, kMarker},  // the euro sign and oe are in Windows-1252
+        {u"1\u01535", 1.0, 1, kMarker},
+        {u"1,5\u0100", 1.5, 3, TAVIX_EILSEQ},
+    };
+    for (const WideCase &c : cases)
+        expect_wide(c);
 }
 
 }  // namespace
