@@ -42,11 +42,16 @@ struct Input {
         same = text;
         saved = tokens;
         std::copy(text.begin(), text.end(), dest.begin());
+        split = dest;
+        std::copy(text.begin(), text.end(), split.begin() + static_cast<std::ptrdiff_t>(n + 1));
         needle = widen<C>("qzjxkvwy");
         set = widen<C>(kSet);
     }
     // dest starts with the text, so that a cat appends to n units.
     void reset() { dest[n] = 0; }
+    // split holds the text twice; copying its upper copy down to its start
+    // takes the copy path of a destination below the source.
+    C *upper() { return split.data() + n + 1; }
     C *fresh_tokens()
     {
         std::copy(saved.begin(), saved.end(), tokens.begin());
@@ -54,7 +59,7 @@ struct Input {
     }
 
     std::size_t n;
-    std::vector<C> text, same, dest, words, spanned, tokens, saved;
+    std::vector<C> text, same, dest, split, words, spanned, tokens, saved;
     std::basic_string<C> needle, set;
 };
 
@@ -90,9 +95,11 @@ void pair(const char *ours, const char *peer, const Size &size, FA fa, FB fb)
     perf::compare(ours, peer, size.name, timed<A>(size.units<A>(), fa), timed<B>(size.units<B>(), fb));
 }
 
-#define NARROW(ours, peer, body)                                                                   \
-    pair<char, char>(#ours, #peer, size, [](Input<char> &in) { auto f = ours; return body; },     \
+// Our export and the C library's function on the same arguments.
+#define NARROW_AS(name, ours, peer, body)                                                           \
+    pair<char, char>(name, #peer, size, [](Input<char> &in) { auto f = ours; return body; },      \
                      [](Input<char> &in) { auto f = [](auto... a) { return peer(a...); }; return body; })
+#define NARROW(ours, peer, body) NARROW_AS(#ours, ours, peer, body)
 
 void narrow(const Size &size)
 {
@@ -106,6 +113,7 @@ void narrow(const Size &size)
     NARROW(Strcmp, std::strcmp, f(in.text.data(), in.same.data()));
     NARROW(Strncmp, std::strncmp, f(in.text.data(), in.same.data(), in.n));
     NARROW(Strcpy, std::strcpy, f(in.dest.data(), in.text.data()));
+    NARROW_AS("Strcpy_down", Strcpy, std::strcpy, f(in.split.data(), in.upper()));
     NARROW(Strncpy, std::strncpy, f(in.dest.data(), in.text.data(), in.n + 1));
     NARROW(Strcat, std::strcat, (in.reset(), f(in.dest.data(), in.text.data())));
     NARROW(Strncat, std::strncat, (in.reset(), f(in.dest.data(), in.text.data(), in.n)));

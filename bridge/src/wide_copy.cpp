@@ -22,7 +22,7 @@ char16_t *TAVIX_CALL Wcscat(char16_t *dest, const char16_t *src)
 char16_t *TAVIX_CALL Wcsncpy(char16_t *dest, const char16_t *src, uint32_t count)
 {
     std::size_t n = wnlen(src, count);
-    std::memmove(dest, src, n * sizeof(char16_t));
+    tvx::copy_units(dest, src, n);
     std::memset(dest + n, 0, (count - n) * sizeof(char16_t));
     return dest;
 }
@@ -31,7 +31,7 @@ char16_t *TAVIX_CALL Wcsncat(char16_t *dest, const char16_t *src, uint32_t count
 {
     char16_t *end = dest + wlen(dest);
     std::size_t n = wnlen(src, count);
-    std::memmove(end, src, n * sizeof(char16_t));
+    tvx::copy_units(end, src, n);
     end[n] = 0;
     return dest;
 }

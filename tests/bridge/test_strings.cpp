@@ -120,6 +120,32 @@ TEST(Copy, DestinationBelowAnOverlappingSourceGetsTheForwardCopy)
     EXPECT_STREQ(c, "abcdefgh");
 }
 
+// Long strings copied down by short and long distances, against a unit loop:
+// the copy goes in blocks, and no block may read what an earlier one wrote.
+template <class C, class Fn>
+void check_copy_down(Fn copy)
+{
+    for (std::size_t len : {0u, 5u, 1023u, 1024u, 2049u, 5000u}) {
+        for (std::size_t gap : {1u, 2u, 7u, 1000u, 1024u, 2048u, 3000u}) {
+            std::vector<C> got(gap + len + 1);
+            for (std::size_t i = 0; i < len; ++i)
+                got[gap + i] = static_cast<C>(1 + (i * 31 + i / 7) % 250);
+            std::vector<C> want = got;
+            for (std::size_t i = 0; i <= len; ++i)
+                want[i] = want[gap + i];
+            SCOPED_TRACE(testing::Message() << "len " << len << " gap " << gap);
+            EXPECT_EQ(copy(got.data(), got.data() + gap), got.data());
+            EXPECT_EQ(got, want);
+        }
+    }
+}
+
+TEST(Copy, LongCopiesDownMatchAUnitLoop)
+{
+    check_copy_down<char>(Strcpy);
+    check_copy_down<char16_t>(Wcscpy);
+}
+
 // --- Searching ------------------------------------------------------------
 
 struct ChrCase {
