@@ -79,13 +79,18 @@ bool rebuild(State &s, int category, const Expansion &e)
     return true;
 }
 
-bool set_category(State &s, int category, std::string_view name)
+bool set_expanded(State &s, int category, const Expansion &e)
 {
-    Expansion e;
-    if (!expand(name, e) || !rebuild(s, category, e))
+    if (!rebuild(s, category, e))
         return false;
     s.cat[category] = e;
     return true;
+}
+
+bool set_category(State &s, int category, std::string_view name)
+{
+    Expansion e;
+    return expand(name, e) && set_expanded(s, category, e);
 }
 
 const char *derived_name(State &s)
@@ -104,6 +109,12 @@ const char *derived_name(State &s)
     return s.combined;
 }
 
+// Equal names alone are not enough: the two Spanish sorts share one name.
+bool same(const Expansion &a, const Expansion &b) noexcept
+{
+    return std::strcmp(a.name, b.name) == 0 && a.is_c == b.is_c && a.lang == b.lang;
+}
+
 const char *set_all_plain(State &s, std::string_view name)
 {
     Expansion e;
@@ -111,7 +122,7 @@ const char *set_all_plain(State &s, std::string_view name)
         return nullptr;
     int set = 0, failed = 0;
     for (int c = 1; c <= 5; ++c) {
-        bool ok = std::strcmp(s.cat[c].name, e.name) == 0 || set_category(s, c, e.name);
+        bool ok = same(s.cat[c], e) || set_expanded(s, c, e);
         ok ? ++set : ++failed;
     }
     if (failed == 0)
