@@ -8,7 +8,7 @@
 // one-pass copy serves there.
 char *TAVIX_CALL Strcpy(char *dest, const char *src)
 {
-    if (dest < src)
+    if (dest <= src)
         tvx::copy_forward(dest, src, strnlen);
     else
         std::strcpy(dest, src);
