@@ -69,8 +69,14 @@ struct Kernels {
     static TVX_VECTOR_STEP const char16_t *find(const char16_t *s, std::uintptr_t limit, Keep keep) noexcept
     {
         std::uintptr_t p = addr(s) & ~(B - 1);
-        if (Mask m = zeros(keep(at(p))) >> (addr(s) - p))
+        if (fits(unit_at(p), 2 * B)) {  // two vectors at once: short strings end within them
+            std::uint64_t m = (zeros(keep(at(p))) | std::uint64_t{zeros(keep(at(p + B)))} << B) >> (addr(s) - p);
+            if (m)
+                return s + __builtin_ctzll(m) / 2;
+            p += B;
+        } else if (Mask m = zeros(keep(at(p))) >> (addr(s) - p)) {
             return s + first(m);
+        }
         for (p += B; p < limit && (p & (4 * B - 1)); p += B)
             if (Mask m = zeros(keep(at(p))))
                 return unit_at(p) + first(m);
@@ -185,9 +191,11 @@ struct Kernels {
         if (n == 0 || (addr(a) & 1))
             return ref::wdiff(a, b, n);
         std::size_t i = (B - (addr(a) & (B - 1))) / 2;
-        if (fits(a, B) && fits(b, B)) {
-            if (Mask m = zeros(same(V::loadu(a), V::loadu(b))))
-                return at_most(first(m), n);
+        if (fits(a, 2 * B) && fits(b, 2 * B)) {  // two vectors at once, as in find
+            Vec k0 = same(V::loadu(a), V::loadu(b)), k1 = same(V::loadu(a + U), V::loadu(b + U));
+            if (std::uint64_t m = zeros(k0) | std::uint64_t{zeros(k1)} << B)
+                return at_most(static_cast<std::size_t>(__builtin_ctzll(m)) / 2, n);
+            i += U;
         } else if (std::size_t k = alike(a, b, at_most(i, n)); k < at_most(i, n)) {
             return k;
         }
