@@ -1,0 +1,42 @@
+#include "dlgStrncat.h"
+
+#include "../Module1.h"
+#include "Crossing.h"
+
+#include <QLineEdit>
+
+dlgStrncat::dlgStrncat(wndMain &main)
+    : FunctionDialog(main, "dlgStrncat",
+                     QStringLiteral("Append the specified number of characters from one string to another."))
+{
+    txtSrc = AddLine("lblSrc", QStringLiteral("Source String:"), "txtSrc", Box::StringInput);
+    txtDest = AddLine("lblDest", QStringLiteral("Destination String:"), "txtDest", Box::StringInput);
+    txtCount = AddLine("lblCount", QStringLiteral("Character Count:"), "txtCount", Box::NumberInput);
+}
+
+void dlgStrncat::ClearFields()
+{
+    SetText(txtSrc, QString());
+    SetText(txtDest, QString());
+    SetText(txtCount, QString());
+}
+
+void dlgStrncat::btnExecute_Click()
+{
+    QString s = TextOf(txtSrc) + QChar(0);
+    int32_t count;
+    if (ReadCount(count, txtCount))
+        return;
+    // Room for count characters and the new terminator behind the text.
+    QString d = TextOf(txtDest) + QString(count + 1, QChar(0));
+    {
+        Crossing dest(d), src(s);
+        if (UseUnicode)
+            Tavix::Wcsncat(dest, src, uint32_t(count));
+        else
+            Tavix::Strncat(dest, src, uint32_t(count));
+    }
+    SetText(txtDest, d);
+}
+
+TAVIX_DIALOG(dlgStrncat)
