@@ -16,6 +16,8 @@ constexpr Entry kEntries[] = {
 #undef L
 };
 
+constexpr uint32_t kInvariant = 0x007F;  // the default sort, as no locale tailors it
+
 bool is_alpha(char c) noexcept { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
 bool is_sep(char c) noexcept { return c == '-' || c == '_'; }
 
@@ -45,6 +47,8 @@ bool same_letters(const char *a, const char *b) noexcept
 
 uint32_t lcid_of(const char *tag) noexcept
 {
+    if (same_letters(tag, "und"))
+        return kInvariant;
     char language[4], script[5], region[3];
     const char *s = subtag(tag, language, 2, 3);
     if (!s || !is_sep(*s))

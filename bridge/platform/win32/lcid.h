@@ -5,8 +5,9 @@
 
 namespace tvx::plat {
 
-// The identifier of a tag ("de-AT", "zh-Hant-TW", "es-ES-u-co-trad"), or 0
-// when the tag names none of the supported locales.
+// The identifier of a tag ("de-AT", "zh-Hant-TW", "es-ES-u-co-trad"; "und"
+// for the invariant locale), or 0 when the tag names none of the supported
+// locales.
 uint32_t lcid_of(const char *tag) noexcept;
 
 }  // namespace tvx::plat
