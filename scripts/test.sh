@@ -19,6 +19,12 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIX_SANI
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$jobs" -E install_consumer
 
+echo "== Locale changes under ThreadSanitizer"
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIX_TSAN=ON \
+    -DTAVIX_BUILD_BENCH=OFF -DTAVIX_BUILD_PERF=OFF
+cmake --build build-tsan -j "$jobs" --target test_locale_threads
+TSAN_OPTIONS=halt_on_error=1 build-tsan/bin/test_locale_threads
+
 echo "== Fuzzers, ${fuzz_seconds} s each"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
     -DCMAKE_CXX_COMPILER=clang++ -DTAVIX_FUZZ=ON -DTAVIX_BUILD_BENCH=OFF -DTAVIX_BUILD_PERF=OFF

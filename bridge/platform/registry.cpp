@@ -1,10 +1,13 @@
-// The one place that chooses the locale database backend.
+// The one place that chooses the locale database backend; the build says
+// which one this target has.
 #include "locale_db.h"
 
-#if defined(_WIN32)
+#if defined(TAVIX_LOCALE_ICU)
+#include "icu/backend.h"
+#elif defined(TAVIX_LOCALE_WIN32)
 #include "win32/backend.h"
 #else
-#include "icu/backend.h"
+#include "none/backend.h"
 #endif
 
 namespace tvx::plat {
