@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,23 @@
 #include <QtTest>
 
 #include <memory>
+
+// A dialog of two functions with two placeholders, as the search dialogs
+// have, to drive the frame's Load.
+class dlgProbe : public FunctionDialog {
+public:
+    explicit dlgProbe(wndMain &main) : FunctionDialog(main, "dlgProbe", QStringLiteral("Find the @ one (@), @."))
+    {
+        txtBuffer = AddLine("lblBuffer", QStringLiteral("String:"), "txtBuffer", Box::StringInput);
+        FunctionNames({{"strchr", "wcschr"}, {"strrchr", "wcsrchr"}});
+        Placeholders({{"first", "last"}, {"A", "B"}});
+    }
+    void ClearFields() override { SetText(txtBuffer, QStringLiteral("cleared")); }
+    QLineEdit *txtBuffer;
+
+private:
+    void btnExecute_Click() override {}
+};
 
 class MainTest : public QObject {
     Q_OBJECT
@@ -34,6 +52,8 @@ private slots:
     void dispatchRows();
     void everyBuiltDialogOpens();
     void modalOpening();
+    void frameLoad_data();
+    void frameLoad();
     void placementClampsAtTheEdges();
     void helpContentsByF1();
     void helpOnHelpKeepsTheFile();
@@ -211,6 +231,35 @@ void MainTest::modalOpening()
     QVERIFY(modal);
     QTRY_VERIFY(seen.isNull());
     QCOMPARE(w->cbxCFunction->currentText(), "strlen");
+}
+
+void MainTest::frameLoad_data()
+{
+    QTest::addColumn<bool>("wide");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("info");
+    QTest::newRow("strchr") << false << "strchr" << 1 << "Find the first one (A), @.";
+    QTest::newRow("wcsrchr") << true << "wcsrchr" << 2 << "Find the last one (B), @.";
+    QTest::newRow("no match") << false << "strlen" << 0 << "Find the  one (), @.";
+}
+
+// Caption, FunctionIndex, placeholders and ClearFields, in the frame's Load.
+void MainTest::frameLoad()
+{
+    QFETCH(bool, wide);
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(QString, info);
+    if (wide)
+        QTest::mouseClick(w->chkUCS, Qt::LeftButton);
+    w->cbxCFunction->setCurrentIndex(w->cbxCFunction->findText(name));
+    std::unique_ptr<dlgProbe> dialog = std::make_unique<dlgProbe>(*w);
+    dialog->Load();
+    QCOMPARE(dialog->windowTitle(), name);
+    QCOMPARE(int(dialog->FunctionIndex), index);
+    QCOMPARE(dialog->lblInfo->text(), info);
+    QCOMPARE(dialog->txtBuffer->text(), "cleared");
 }
 
 void MainTest::placementClampsAtTheEdges()
