@@ -18,8 +18,22 @@ namespace {
 
 constexpr WideKernels kPlain = {ref::wlen, ref::wnlen, ref::wchr, ref::wrchr, ref::wdiff};
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TVX_ADDRESS_CHECKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TVX_ADDRESS_CHECKS 1
+#endif
+#endif
+
 const WideKernels &best() noexcept
 {
+#if defined(TVX_ADDRESS_CHECKS)
+    // The vector reads around a string's ends are out of the sanitizer's
+    // sight, so under it the exports run the plain loops and every unit they
+    // read is checked; the vector sets are still tested against them.
+    return kPlain;
+#endif
     if (const WideKernels *k = avx2_kernels())
         return *k;
     if (const WideKernels *k = sse2_kernels())
