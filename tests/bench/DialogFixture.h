@@ -86,10 +86,12 @@ inline void PutAll(QWidget *dialog, const QStringList &namesAndTexts)
 
 inline void Execute(FunctionDialog *dialog) { QTest::mouseClick(dialog->btnExecute, Qt::LeftButton); }
 
-// Start and length of a line box's selection.
+// Start and length of a line box's selection; an empty one starts at the cursor.
 inline std::pair<int, int> Selection(QWidget *dialog, const QString &name)
 {
     auto *line = qobject_cast<QLineEdit *>(Box(dialog, name));
+    if (!line->hasSelectedText())
+        return {line->cursorPosition(), 0};
     return {line->selectionStart(), int(line->selectedText().size())};
 }
 

@@ -1,0 +1,27 @@
+// The string a search dialog searches. The export returns an address inside
+// it, so it always crosses by the address of the dialog's own buffer, whatever
+// the calling style: UTF-16 units for a wide call, its ANSI form for a narrow one.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QLineEdit;
+
+class SearchedString {
+public:
+    explicit SearchedString(const QString &typed);
+
+    operator const char *() const { return bytes_.constData(); }
+    operator const char16_t *() const { return reinterpret_cast<const char16_t *>(units_.utf16()); }
+
+    // Shows what the search returned: the tail from the found address, or
+    // "(null)"; on a hit, selects length characters of the buffer box from the
+    // found position and gives it the focus.
+    void Show(const void *found, QLineEdit *buffer, QLineEdit *tail, int length) const;
+
+private:
+    QString typed_;
+    QString units_;
+    QByteArray bytes_;
+};

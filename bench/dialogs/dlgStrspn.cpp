@@ -1,0 +1,49 @@
+#include "dlgStrspn.h"
+
+#include "../Module1.h"
+#include "Crossing.h"
+
+#include <QLineEdit>
+
+dlgStrspn::dlgStrspn(wndMain &main)
+    : FunctionDialog(main, "dlgStrspn",
+                     QStringLiteral("Find a position of the first occurrence of a character @from a given "
+                                    "character set in a string."))
+{
+    txtBuffer = AddLine("lblBuffer", QStringLiteral("String:"), "txtBuffer", Box::StringInput);
+    txtCharSet = AddLine("lblCharSet", QStringLiteral("Character Set:"), "txtCharSet", Box::StringInput);
+    txtCharPos = AddLine("lblCharPos", QStringLiteral("Character at Position:"), "txtCharPos", Box::NumberResult);
+    FunctionNames({{"strspn", "wcsspn"}, {"strcspn", "wcscspn"}});
+    Placeholders({{"not ", ""}});
+}
+
+void dlgStrspn::ClearFields()
+{
+    SetText(txtBuffer, QString());
+    SetText(txtCharSet, QString());
+    SetText(txtCharPos, QString());
+}
+
+void dlgStrspn::btnExecute_Click()
+{
+    const QString typed = TextOf(txtBuffer);
+    QString buffer = typed + QChar(0);
+    QString set = TextOf(txtCharSet) + QChar(0);
+    int32_t span = -1;
+    if (FunctionIndex == 1 || FunctionIndex == 2) {
+        Crossing string(buffer), characters(set);
+        if (UseUnicode)
+            span = int32_t(FunctionIndex == 1 ? Tavix::Wcsspn(string, characters) : Tavix::Wcscspn(string, characters));
+        else
+            span = int32_t(FunctionIndex == 1 ? Tavix::Strspn(string, characters) : Tavix::Strcspn(string, characters));
+    }
+    if (span < 0 || span >= typed.size()) {  // no character stops the span
+        SetText(txtCharPos, QStringLiteral("???"));
+        return;
+    }
+    SetText(txtCharPos, Decimal(span + 1));
+    txtBuffer->setSelection(span, 1);
+    txtBuffer->setFocus();
+}
+
+TAVIX_DIALOG(dlgStrspn)

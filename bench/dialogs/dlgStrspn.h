@@ -1,0 +1,18 @@
+// The span dialog: strspn, strcspn and their wide twins.
+#pragma once
+
+#include "../FunctionDialog.h"
+
+class dlgStrspn : public FunctionDialog {
+    Q_OBJECT
+public:
+    explicit dlgStrspn(wndMain &main);
+    void ClearFields() override;
+
+    QLineEdit *txtBuffer;
+    QLineEdit *txtCharSet;
+    QLineEdit *txtCharPos;
+
+private:
+    void btnExecute_Click() override;
+};

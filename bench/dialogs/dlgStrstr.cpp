@@ -1,0 +1,39 @@
+#include "dlgStrstr.h"
+
+#include "../Module1.h"
+#include "Crossing.h"
+#include "SearchedString.h"
+
+#include <QLineEdit>
+
+dlgStrstr::dlgStrstr(wndMain &main)
+    : FunctionDialog(main, "dlgStrstr",
+                     QStringLiteral("Find a pointer to the first occurrence of a given substring in a string."))
+{
+    txtBuffer = AddLine("lblBuffer", QStringLiteral("String:"), "txtBuffer", Box::StringInput);
+    txtTail = AddLine("lblTail", QStringLiteral("StringTail:"), "txtTail", Box::StringResult);
+    txtCharSet = AddLine("lblCharSet", QStringLiteral("Sub-string:"), "txtCharSet", Box::StringInput);
+}
+
+void dlgStrstr::ClearFields()
+{
+    SetText(txtBuffer, QString());
+    SetText(txtTail, QString());
+    SetText(txtCharSet, QString());
+}
+
+void dlgStrstr::btnExecute_Click()
+{
+    const SearchedString buffer(TextOf(txtBuffer));
+    const QString typed = TextOf(txtCharSet);
+    QString sub = typed + QChar(0);
+    const void *found;
+    {
+        Crossing substring(sub);
+        found = UseUnicode ? static_cast<const void *>(Tavix::Wcsstr(buffer, substring))
+                           : Tavix::Strstr(buffer, substring);
+    }
+    buffer.Show(found, txtBuffer, txtTail, int(typed.size()));
+}
+
+TAVIX_DIALOG(dlgStrstr)
