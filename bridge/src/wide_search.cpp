@@ -30,13 +30,13 @@ char16_t *TAVIX_CALL Wcsstr(const char16_t *str, const char16_t *sub)
 
 uint32_t TAVIX_CALL Wcsspn(const char16_t *str, const char16_t *set)
 {
-    if (set[0] == 0)
-        return 0;
-    const UnitSet in(set, false);
-    const char16_t *s = str;
-    while (in.has(*s))
-        ++s;
-    return static_cast<uint32_t>(s - str);
+    if (set[0] == 0 || set[1] == 0) {  // no set to build for one unit
+        const char16_t *s = str;
+        while (*s == set[0] && *s)
+            ++s;
+        return static_cast<uint32_t>(s - str);
+    }
+    return static_cast<uint32_t>(UnitSet(set, false).skip(str, true) - str);
 }
 
 // Where the span of units outside set ends: at a unit of set or the terminator.
@@ -46,10 +46,7 @@ static const char16_t *outside_end(const char16_t *str, const char16_t *set) noe
         const char16_t *hit = wk::wchr(str, set[0]);
         return hit ? hit : str + wk::wlen(str);
     }
-    const UnitSet stop(set, true);
-    while (!stop.has(*str))
-        ++str;
-    return str;
+    return UnitSet(set, true).skip(str, false);
 }
 
 uint32_t TAVIX_CALL Wcscspn(const char16_t *str, const char16_t *set)
