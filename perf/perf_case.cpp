@@ -8,6 +8,7 @@
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -48,16 +49,17 @@ struct Texts {
     std::basic_string<Unit> lower, upper;
 };
 
+// Ours and its peers run on the same texts, so that neither gains from where
+// its text happens to lie.
 template <typename Unit, typename Fn>
-auto loop(std::size_t n, Fn fn)
+auto loop(std::shared_ptr<Texts<Unit>> t, Fn fn)
 {
-    return [n, fn](benchmark::State &state) {
-        Texts<Unit> t(n);
+    return [t, fn](benchmark::State &state) {
         for (auto _ : state) {
-            benchmark::DoNotOptimize(fn(t));
+            benchmark::DoNotOptimize(fn(*t));
             benchmark::ClobberMemory();
         }
-        state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * n * sizeof(Unit)));
+        state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * t->lower.size() * sizeof(Unit)));
     };
 }
 
@@ -68,36 +70,38 @@ constexpr std::size_t kAll = ~std::size_t{0};
 void register_narrow(std::size_t n, const std::string &size)
 {
     auto u = static_cast<uint32_t>(n);
-    auto stricmp = loop<char>(n, [](N &t) { return _Stricmp(t.lower.c_str(), t.upper.c_str()); });
-    auto strnicmp = loop<char>(n, [u](N &t) { return _Strnicmp(t.lower.c_str(), t.upper.c_str(), u); });
-    auto memicmp = loop<char>(n, [u](N &t) { return _Memicmp(t.lower.data(), t.upper.data(), u); });
-    auto plain = loop<char>(n, [](N &t) { return loop_icmp(t.lower.c_str(), t.upper.c_str(), kAll); });
+    auto cmp = std::make_shared<N>(n), upr = std::make_shared<N>(n), lwr = std::make_shared<N>(n);
+    auto stricmp = loop(cmp, [](N &t) { return _Stricmp(t.lower.c_str(), t.upper.c_str()); });
+    auto strnicmp = loop(cmp, [u](N &t) { return _Strnicmp(t.lower.c_str(), t.upper.c_str(), u); });
+    auto memicmp = loop(cmp, [u](N &t) { return _Memicmp(t.lower.data(), t.upper.data(), u); });
+    auto plain = loop(cmp, [](N &t) { return loop_icmp(t.lower.c_str(), t.upper.c_str(), kAll); });
+    auto strncasecmp_peer = loop(cmp, [](N &t) {
+        return strncasecmp(t.lower.c_str(), t.upper.c_str(), t.lower.size());
+    });
     perf::compare("_Stricmp", "strcasecmp", size, stricmp,
-                  loop<char>(n, [](N &t) { return strcasecmp(t.lower.c_str(), t.upper.c_str()); }));
+                  loop(cmp, [](N &t) { return strcasecmp(t.lower.c_str(), t.upper.c_str()); }));
     perf::compare("_Stricmp", "plain_icmp", size, stricmp, plain);
-    perf::compare("_Strnicmp", "strncasecmp", size, strnicmp,
-                  loop<char>(n, [](N &t) { return strncasecmp(t.lower.c_str(), t.upper.c_str(), t.lower.size()); }));
+    perf::compare("_Strnicmp", "strncasecmp", size, strnicmp, strncasecmp_peer);
     perf::compare("_Strnicmp", "plain_icmp", size, strnicmp, plain);
-    perf::compare("_Memicmp", "strncasecmp", size, memicmp,
-                  loop<char>(n, [](N &t) { return strncasecmp(t.lower.data(), t.upper.data(), t.lower.size()); }));
+    perf::compare("_Memicmp", "strncasecmp", size, memicmp, strncasecmp_peer);
     perf::compare("_Memicmp", "plain_icmp", size, memicmp, plain);
-    perf::compare("_Strupr", "plain_upper", size, loop<char>(n, [](N &t) { return _Strupr(t.lower.data()); }),
-                  loop<char>(n, [](N &t) { return loop_case(t.lower.data(), true); }));
-    perf::compare("_Strlwr", "plain_lower", size, loop<char>(n, [](N &t) { return _Strlwr(t.upper.data()); }),
-                  loop<char>(n, [](N &t) { return loop_case(t.upper.data(), false); }));
+    perf::compare("_Strupr", "plain_upper", size, loop(upr, [](N &t) { return _Strupr(t.lower.data()); }),
+                  loop(upr, [](N &t) { return loop_case(t.lower.data(), true); }));
+    perf::compare("_Strlwr", "plain_lower", size, loop(lwr, [](N &t) { return _Strlwr(t.upper.data()); }),
+                  loop(lwr, [](N &t) { return loop_case(t.upper.data(), false); }));
 }
 
 void register_wide(std::size_t n, const std::string &size)
 {
-    auto wcsicmp = loop<char16_t>(n, [](W &t) { return _Wcsicmp(t.lower.c_str(), t.upper.c_str()); });
+    auto cmp = std::make_shared<W>(n), upr = std::make_shared<W>(n);
+    auto wcsicmp = loop(cmp, [](W &t) { return _Wcsicmp(t.lower.c_str(), t.upper.c_str()); });
     perf::compare("_Wcsicmp", "plain_icmp", size, wcsicmp,
-                  loop<char16_t>(n, [](W &t) { return loop_icmp(t.lower.c_str(), t.upper.c_str(), kAll); }));
-    perf::compare("_Wcsicmp", "u_strcasecmp", size, wcsicmp, loop<char16_t>(n, [](W &t) {
+                  loop(cmp, [](W &t) { return loop_icmp(t.lower.c_str(), t.upper.c_str(), kAll); }));
+    perf::compare("_Wcsicmp", "u_strcasecmp", size, wcsicmp, loop(cmp, [](W &t) {
                       return u_strcasecmp(t.lower.c_str(), t.upper.c_str(), U_FOLD_CASE_DEFAULT);
                   }));
-    perf::compare("_Wcsupr", "plain_upper", size,
-                  loop<char16_t>(n, [](W &t) { return _Wcsupr(t.lower.data()); }),
-                  loop<char16_t>(n, [](W &t) { return loop_case(t.lower.data(), true); }));
+    perf::compare("_Wcsupr", "plain_upper", size, loop(upr, [](W &t) { return _Wcsupr(t.lower.data()); }),
+                  loop(upr, [](W &t) { return loop_case(t.lower.data(), true); }));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <tavix/tavix.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,22 +16,24 @@ struct Buffers {
     std::size_t n;
 };
 
+// Ours and the peer run on the same buffers, so that neither gains from
+// where its buffers happen to lie.
 template <typename Fn>
-auto loop(std::size_t n, Fn fn)
+auto loop(std::shared_ptr<Buffers> buf, Fn fn)
 {
-    return [n, fn](benchmark::State &state) {
-        Buffers buf(n);
+    return [buf, fn](benchmark::State &state) {
         for (auto _ : state) {
-            benchmark::DoNotOptimize(fn(buf));
+            benchmark::DoNotOptimize(fn(*buf));
             benchmark::ClobberMemory();
         }
-        state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * n));
+        state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * buf->n));
     };
 }
 
-void register_size(std::size_t n, const std::string &size)
+void register_size(std::size_t bytes, const std::string &size)
 {
-    auto u = static_cast<uint32_t>(n);
+    auto u = static_cast<uint32_t>(bytes);
+    auto n = std::make_shared<Buffers>(bytes);
     perf::compare("Memset", "memset", size, loop(n, [u](Buffers &b) { return Memset(b.a.data(), 'x', u); }),
                   loop(n, [](Buffers &b) { return std::memset(b.a.data(), 'x', b.n); }));
     perf::compare("Memcpy", "memcpy", size,
