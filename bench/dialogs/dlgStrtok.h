@@ -1,0 +1,20 @@
+// The token dialog: strtok and wcstok.
+#pragma once
+
+#include "../FunctionDialog.h"
+
+class QListWidget;
+
+class dlgStrtok : public FunctionDialog {
+    Q_OBJECT
+public:
+    explicit dlgStrtok(wndMain &main);
+    void ClearFields() override;
+
+    QPlainTextEdit *txtBuffer;
+    QListWidget *lbxToken;
+    QPlainTextEdit *txtCharSet;
+
+private:
+    void btnExecute_Click() override;
+};
