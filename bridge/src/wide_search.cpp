@@ -1,5 +1,6 @@
 #include "internal.h"
 #include "wide_kernels.h"
+#include "wide_pair.h"
 #include "wide_set.h"
 #include "wide_two_way.h"
 
@@ -24,8 +25,14 @@ char16_t *TAVIX_CALL Wcsstr(const char16_t *str, const char16_t *sub)
 {
     if (sub[0] == 0)
         return const_cast<char16_t *>(str);
-    const char16_t *hit = sub[1] == 0 ? wk::wchr(str, sub[0]) : two_way(str, sub, wk::wlen(sub));
-    return const_cast<char16_t *>(hit);
+    if (sub[1] == 0)
+        return const_cast<char16_t *>(wk::wchr(str, sub[0]));
+    // No match starts before the first pair of sub's first two units; often
+    // there is none, and the search need not be set up at all.
+    const char16_t *start = find_pair(str, sub[0], sub[1]);
+    if (!start || sub[2] == 0)
+        return const_cast<char16_t *>(start);
+    return const_cast<char16_t *>(two_way(start, sub, wk::wlen(sub)));
 }
 
 uint32_t TAVIX_CALL Wcsspn(const char16_t *str, const char16_t *set)
