@@ -48,6 +48,7 @@ private slots:
     void wideList();
     void listsRunParallel();
     void optionsLeaveTheChoice();
+    void keyboardAndNames();
     void dispatchRows_data();
     void dispatchRows();
     void everyBuiltDialogOpens();
@@ -155,6 +156,27 @@ void MainTest::optionsLeaveTheChoice()
     QVERIFY(w->optLP->isChecked());
     QVERIFY(PassAsPointers);
     QCOMPARE(w->cbxCFunction->currentIndex(), 15);
+}
+
+// The controls are known by their texts, and Tab reads them in order.
+void MainTest::keyboardAndNames()
+{
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto name = [](QObject *o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
+    QCOMPARE(name(w->cbxCFunction), "C Run-time Library Functions:");
+    QCOMPARE(name(w->chkUCS), "Use UNICODE versions of String Functions  when available");
+    QCOMPARE(name(w->optSBA), "by reference as Strings or Byte Arrays when possible");
+    QCOMPARE(QApplication::focusWidget(), w->cbxCFunction);
+    for (QWidget *next : {static_cast<QWidget *>(w->chkUCS), static_cast<QWidget *>(w->optLP)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    // Space toggles the check box from the keyboard, as a click does.
+    QTest::keyClick(w->optLP, Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(w->chkUCS, Qt::Key_Space);
+    QVERIFY(UseUnicode);
+    QCOMPARE(w->cbxCFunction->itemText(10), "wcslen");
 }
 
 void MainTest::dispatchRows_data()

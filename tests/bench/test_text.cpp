@@ -3,6 +3,9 @@
 #include "Binding.h"
 #include "Module1.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 class TextTest : public QObject {
@@ -16,6 +19,9 @@ private slots:
     void textFromPointer_data();
     void textFromPointer();
     void textFromNullCallsNothing();
+    void boxesShowUpToNul_data();
+    void boxesShowUpToNul();
+    void multiLineBoxesHoldCrLf();
     void cutAtFirst_data();
     void cutAtFirst();
     void placedTopLeft_data();
@@ -109,6 +115,43 @@ void TextTest::textFromNullCallsNothing()
     QCOMPARE(TextFromPointer(nullptr, false), QStringLiteral("(null)"));
     QCOMPARE(TextFromPointer(nullptr, true), QStringLiteral("(null)"));
     QCOMPARE(Tavix::Strlen.calls() + Tavix::Strcpy.calls() + Tavix::Wcslen.calls() + Tavix::Wcscpy.calls(), before);
+}
+
+void TextTest::boxesShowUpToNul_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << "abc" << "abc";
+    QTest::newRow("trailing NULs") << QString::fromUtf16(u"abc\0\0\0", 6) << "abc";
+    QTest::newRow("spare room after NUL") << QString::fromUtf16(u"ab\0zz", 5) << "ab";
+    QTest::newRow("starts with NUL") << QString::fromUtf16(u"\0abc", 4) << "";
+}
+
+// Every kind of box the dialogs use shows a result up to its first NUL.
+void TextTest::boxesShowUpToNul()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QLineEdit line;
+    QPlainTextEdit multi;
+    QLabel label;
+    for (QWidget *box : std::initializer_list<QWidget *>{&line, &multi, &label}) {
+        SetText(box, text);
+        QCOMPARE(TextOf(box), shown);
+    }
+}
+
+void TextTest::multiLineBoxesHoldCrLf()
+{
+    QPlainTextEdit box;
+    SetText(&box, "one\r\ntwo\r\n");
+    QCOMPARE(box.blockCount(), 3);
+    QCOMPARE(TextOf(&box), "one\r\ntwo\r\n");
+    box.clear();
+    QTest::keyClicks(&box, "a");
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClicks(&box, QString::fromUtf8("b\u00a0c"));
+    QCOMPARE(TextOf(&box), QString::fromUtf8("a\r\nb\u00a0c"));  // the no-break space stays
 }
 
 void TextTest::cutAtFirst_data()
