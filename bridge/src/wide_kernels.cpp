@@ -16,7 +16,9 @@ const WideKernels *avx2_kernels() noexcept { return nullptr; }
 
 namespace {
 
-constexpr WideKernels kPlain = {ref::wlen, ref::wnlen, ref::wchr, ref::wrchr, ref::wdiff};
+constexpr WideKernels kPlain = {
+    ref::wlen, [](const char16_t *s) noexcept { return static_cast<std::uint32_t>(ref::wlen(s)); },
+    ref::wnlen, ref::wchr, ref::wrchr, ref::wdiff};
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TVX_ADDRESS_CHECKS 1
@@ -46,6 +48,7 @@ const WideKernels &best() noexcept
 const WideKernels &choose() noexcept;
 constexpr WideKernels kChooser = {
     [](const char16_t *s) noexcept { return choose().wlen(s); },
+    [](const char16_t *s) noexcept { return choose().wlen32(s); },
     [](const char16_t *s, std::size_t n) noexcept { return choose().wnlen(s, n); },
     [](const char16_t *s, char16_t c) noexcept { return choose().wchr(s, c); },
     [](const char16_t *s, char16_t c) noexcept { return choose().wrchr(s, c); },

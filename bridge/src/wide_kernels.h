@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 
 namespace tvx {
 
@@ -26,6 +27,7 @@ std::size_t wdiff(const char16_t *a, const char16_t *b, std::size_t n) noexcept;
 // One instruction set's forms of the kernels.
 struct WideKernels {
     std::size_t (*wlen)(const char16_t *s) noexcept;
+    std::uint32_t (*wlen32)(const char16_t *s) noexcept;
     std::size_t (*wnlen)(const char16_t *s, std::size_t n) noexcept;
     const char16_t *(*wchr)(const char16_t *s, char16_t c) noexcept;
     const char16_t *(*wrchr)(const char16_t *s, char16_t c) noexcept;
@@ -43,6 +45,9 @@ inline const WideKernels &kernels() noexcept { return *active_kernels.load(std::
 
 namespace wk {
 inline std::size_t wlen(const char16_t *s) noexcept { return kernels().wlen(s); }
+// wlen cut to the 32 bits of an export's count; an export returns it with a
+// jump, where cutting wlen's result would cost it a call frame.
+inline std::uint32_t wlen32(const char16_t *s) noexcept { return kernels().wlen32(s); }
 inline std::size_t wnlen(const char16_t *s, std::size_t n) noexcept { return kernels().wnlen(s, n); }
 inline const char16_t *wchr(const char16_t *s, char16_t c) noexcept { return kernels().wchr(s, c); }
 inline const char16_t *wrchr(const char16_t *s, char16_t c) noexcept { return kernels().wrchr(s, c); }

@@ -88,11 +88,16 @@ struct Kernels {
         return nullptr;
     }
 
-    static TVX_VECTOR_KERNEL std::size_t wlen(const char16_t *s) noexcept
+    static TVX_VECTOR_STEP std::size_t length(const char16_t *s) noexcept
     {
         if (addr(s) & 1)
             return ref::wlen(s);
         return static_cast<std::size_t>(find(s, kNoLimit, [](Vec v) { return v; }) - s);
+    }
+    static TVX_VECTOR_KERNEL std::size_t wlen(const char16_t *s) noexcept { return length(s); }
+    static TVX_VECTOR_KERNEL std::uint32_t wlen32(const char16_t *s) noexcept
+    {
+        return static_cast<std::uint32_t>(length(s));
     }
 
     static TVX_VECTOR_KERNEL std::size_t wnlen(const char16_t *s, std::size_t n) noexcept
@@ -225,8 +230,8 @@ struct Kernels {
 };
 
 template <class V>
-constexpr WideKernels kernels_for = {Kernels<V>::wlen, Kernels<V>::wnlen, Kernels<V>::wchr, Kernels<V>::wrchr,
-                                     Kernels<V>::wdiff};
+constexpr WideKernels kernels_for = {Kernels<V>::wlen,  Kernels<V>::wlen32, Kernels<V>::wnlen,
+                                     Kernels<V>::wchr,  Kernels<V>::wrchr,  Kernels<V>::wdiff};
 
 }  // namespace
 }  // namespace tvx

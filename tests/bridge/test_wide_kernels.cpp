@@ -24,7 +24,8 @@ struct KernelSet {
 
 std::vector<KernelSet> kernel_sets()
 {
-    std::vector<KernelSet> sets{{"dispatched", {tvx::wk::wlen, tvx::wk::wnlen, tvx::wk::wchr, tvx::wk::wrchr, tvx::wk::wdiff}}};
+    namespace wk = tvx::wk;
+    std::vector<KernelSet> sets{{"dispatched", {wk::wlen, wk::wlen32, wk::wnlen, wk::wchr, wk::wrchr, wk::wdiff}}};
     if (const WideKernels *k = tvx::sse2_kernels())
         sets.push_back({"sse2", *k});
     if (const WideKernels *k = tvx::avx2_kernels())
@@ -51,6 +52,7 @@ struct Units {
 void check_scans(const KernelSet &set, const char16_t *s, std::size_t len, Units &u)
 {
     EXPECT_EQ(set.k.wlen(s), ref::wlen(s));
+    EXPECT_EQ(set.k.wlen32(s), ref::wlen(s));
     for (std::size_t n : {std::size_t{0}, std::size_t{1}, len ? len - 1 : 0, len, len + 1, u.below(len + 2), SIZE_MAX})
         EXPECT_EQ(set.k.wnlen(s, n), ref::wnlen(s, n)) << "n " << n;
     char16_t some = len ? s[u.below(len)] : u'a';
