@@ -7,6 +7,13 @@
 #include <cstdint>
 #include <cstring>
 
+// Blocks pass between these inline helpers only, never across a call
+// boundary that another build must agree on, so a target without vector
+// registers (plain i686) loses nothing by the changed passing convention.
+// GCC reports it where the templates are instantiated, at the end of the
+// including file, so the setting stays in force there.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace tvx::ascii {
 
 typedef uint8_t Bytes __attribute__((vector_size(16)));
