@@ -13,6 +13,7 @@ namespace tvx::plat {
 class Collator {
 public:
     virtual ~Collator() = default;
+    // Lengths in units, or -1 for text ended by a 0 unit.
     // -1, 0 or 1 in string-sort mode (punctuation weighs like other
     // characters); 2 when the comparison cannot be made.
     virtual int compare(const char16_t *a, int32_t na, const char16_t *b, int32_t nb,

@@ -1,12 +1,21 @@
 // Text conversion through a code page's tables.
 #include "ctype_tables.h"
 
+#include <cstring>
+
 namespace tvx {
 
 std::size_t CodePageTables::decode(const char *s, std::size_t max_chars, char16_t *out,
                                    std::size_t cap) const noexcept
 {
     auto *p = reinterpret_cast<const unsigned char *>(s);
+    if (!two_byte) {  // one byte, one unit: find the end first, then a tight loop
+        std::size_t n = max_chars == SIZE_MAX ? std::strlen(s) : strnlen(s, max_chars);
+        if (n <= cap)
+            for (std::size_t i = 0; i < n; ++i)
+                out[i] = decoded[p[i]];
+        return n;
+    }
     std::size_t n = 0;
     for (; n < max_chars && *p; ++n) {
         char16_t u;
@@ -14,7 +23,7 @@ std::size_t CodePageTables::decode(const char *s, std::size_t max_chars, char16_
             u = pairs[*p << 8 | p[1]];
             p += 2;
         } else {
-            u = single[*p++];
+            u = decoded[*p++];
         }
         if (n < cap)
             out[n] = u == kNoUnit ? u'\uFFFD' : u;

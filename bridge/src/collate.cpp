@@ -34,15 +34,17 @@ public:
         }
         data_ = len_ > kLocal ? heap_.get() : local_;
     }
+    // A whole wide string is handed over as it stands, with its terminator.
     Text(const char16_t *s, std::size_t max_units) noexcept
-        : data_(s), len_(max_units == kAll ? tvx::wk::wlen(s) : tvx::wk::wnlen(s, max_units)) {}
+        : data_(s), len_(max_units == kAll ? kTerminated : tvx::wk::wnlen(s, max_units)) {}
 
-    bool ok() const noexcept { return data_ != nullptr && len_ <= INT32_MAX; }
+    bool ok() const noexcept { return data_ != nullptr && (len_ <= INT32_MAX || len_ == kTerminated); }
     const char16_t *data() const noexcept { return data_; }
-    int32_t size() const noexcept { return static_cast<int32_t>(len_); }
+    int32_t size() const noexcept { return len_ == kTerminated ? -1 : static_cast<int32_t>(len_); }
 
 private:
     static constexpr std::size_t kLocal = 256;
+    static constexpr std::size_t kTerminated = kAll;
     char16_t local_[kLocal];
     std::unique_ptr<char16_t[]> heap_;
     const char16_t *data_;
@@ -59,19 +61,23 @@ int32_t compare(const tvx::plat::Collator &coll, const Text &a, const Text &b, b
     return r;
 }
 
+// In "C" the plain comparison runs after the locale is let go: it reads the
+// locale itself, and locale uses must not nest.
 template <typename Unit, typename Plain>
 int32_t collate(const Unit *a, const Unit *b, std::size_t count, bool ignore_case, Plain plain) noexcept
 {
-    tvx::LocaleUse loc;
-    const tvx::plat::Collator *coll = loc.collator();
-    if (!coll)
-        return plain();
-    if (count == 0)
-        return 0;
-    if constexpr (sizeof(Unit) == 1)
-        return compare(*coll, Text(loc, a, count), Text(loc, b, count), ignore_case);
-    else
-        return compare(*coll, Text(a, count), Text(b, count), ignore_case);
+    {
+        tvx::LocaleUse loc;
+        if (const tvx::plat::Collator *coll = loc.collator()) {
+            if (count == 0)
+                return 0;
+            if constexpr (sizeof(Unit) == 1)
+                return compare(*coll, Text(loc, a, count), Text(loc, b, count), ignore_case);
+            else
+                return compare(*coll, Text(a, count), Text(b, count), ignore_case);
+        }
+    }
+    return plain();
 }
 
 // Hands put the sort key of src when count units hold it all; returns the

@@ -16,9 +16,10 @@ std::unique_ptr<CodePageTables> c_tables()
     t->encode = std::make_unique<uint16_t[]>(0x10000);
     for (int b = 0; b < 256; ++b) {
         t->lead[b] = false;
-        t->single[b] = static_cast<char16_t>(b);
+        t->single[b] = t->decoded[b] = static_cast<char16_t>(b);
         t->encode[b] = static_cast<uint16_t>(b);
     }
+    t->two_byte = false;
     return t;
 }
 
@@ -37,7 +38,9 @@ std::unique_ptr<CodePageTables> build_code_page(uint32_t number)
         any_lead |= t->lead[b];
         if (t->lead[b] || !cp->to_unit(&byte, 1, t->single[b]))
             t->single[b] = kNoUnit;
+        t->decoded[b] = t->single[b] == kNoUnit ? u'\uFFFD' : t->single[b];
     }
+    t->two_byte = any_lead;
     if (any_lead) {
         t->pairs = std::make_unique<char16_t[]>(0x10000);
         for (int i = 0; i < 0x10000; ++i) {

@@ -15,6 +15,8 @@ struct CodePageTables {
     uint32_t number;                     // 0 for "C": each byte is the unit of its value
     bool lead[256];                      // first bytes of two-byte characters
     char16_t single[256];                // unit of each single byte, or kNoUnit
+    char16_t decoded[256];               // as single, U+FFFD for kNoUnit
+    bool two_byte;                       // any lead bytes at all
     std::unique_ptr<char16_t[]> pairs;   // 65536: unit of lead << 8 | trail, or kNoUnit
     std::unique_ptr<uint16_t[]> encode;  // 65536: byte, lead << 8 | trail, or 0 for none
 

@@ -45,13 +45,8 @@ std::atomic<const View *> current{&c_view};  // c_view whenever the exports see 
 std::atomic<int> readers{0};
 std::atomic<bool> changing{false};
 
-thread_local int use_depth = 0;
-thread_local const View *held_view = nullptr;
-
 const View *enter() noexcept
 {
-    if (use_depth++ > 0)
-        return held_view;
     for (;;) {
         readers.fetch_add(1, std::memory_order_seq_cst);
         if (!changing.load(std::memory_order_seq_cst))
@@ -59,7 +54,7 @@ const View *enter() noexcept
         readers.fetch_sub(1, std::memory_order_seq_cst);
         changing.wait(true, std::memory_order_seq_cst);
     }
-    return held_view = current.load(std::memory_order_acquire);
+    return current.load(std::memory_order_acquire);
 }
 
 }  // namespace
@@ -78,7 +73,7 @@ LocaleUse::LocaleUse() noexcept : locked_(false)
 
 LocaleUse::~LocaleUse()
 {
-    if (locked_ && --use_depth == 0)
+    if (locked_)
         readers.fetch_sub(1, std::memory_order_release);
 }
 

@@ -26,8 +26,8 @@ struct CtypeView {
 };
 
 // Held by a locale-dependent export for as long as it reads the locale.
-// While the categories the exports consult are "C" it takes no lock. Nested
-// uses on one thread share the outer one's view.
+// While the categories the exports consult are "C" it takes no lock. Never
+// hold two on one thread: a change waiting between them would wait forever.
 class LocaleUse {
 public:
     LocaleUse() noexcept;
