@@ -13,6 +13,26 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// Each "@" in turn becomes the word its list gives for the index; no word
+// for index 0 or an index the list lacks.
+QString FillPlaceholders(QString info, const QList<QStringList> &words, int index)
+{
+    QString done;
+    for (const QStringList &list : words) {
+        QString before = info;
+        CutAtFirst(before, QStringLiteral("@"));
+        if (before.size() == info.size())
+            break;
+        done += before + (index > 0 && index <= list.size() ? list[index - 1] : QString());
+        info = info.mid(before.size() + 1);
+    }
+    return done + info;
+}
+
+} // namespace
+
 FunctionDialog::FunctionDialog(wndMain &owner, const char *name, const QString &info, QPoint designed)
     : QDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint),
@@ -58,17 +78,7 @@ void FunctionDialog::Load()
     for (qsizetype i = 0; i < names_.size(); ++i)
         if (names_[i].contains(chosen))
             FunctionIndex = int16_t(i + 1);
-    QString info = lblInfo->text();
-    QString done;
-    for (const QStringList &words : words_) {
-        QString before = info;
-        CutAtFirst(before, QStringLiteral("@"));
-        if (before.size() == info.size())
-            break;
-        done += before + (FunctionIndex > 0 && FunctionIndex <= words.size() ? words[FunctionIndex - 1] : QString());
-        info = info.mid(before.size() + 1);
-    }
-    lblInfo->setText(done + info);
+    lblInfo->setText(FillPlaceholders(lblInfo->text(), words_, FunctionIndex));
     ClearFields();
     LoadSteps();
     // The reading order, then the buttons.

@@ -57,7 +57,24 @@ wndMain::wndMain()
     frmArgs->setObjectName(QStringLiteral("frmArgs"));
     optLP->setObjectName(QStringLiteral("optLP"));
     optSBA->setObjectName(QStringLiteral("optSBA"));
+    BuildMenu();
 
+    connect(chkUCS, &QCheckBox::clicked, this, &wndMain::chkUCS_Click);
+    connect(optLP, &QRadioButton::toggled, this, &wndMain::optLP_Click);
+    connect(optSBA, &QRadioButton::toggled, this, &wndMain::optSBA_Click);
+    connect(cbxCFunction, &QComboBox::activated, this, &wndMain::cbxCFunction_Click);
+    connect(mnuHelpContents, &QAction::triggered, this, &wndMain::mnuHelpContents_Click);
+    connect(mnuHowToUseHelp, &QAction::triggered, this, &wndMain::mnuHowToUseHelp_Click);
+    connect(mnuAbout, &QAction::triggered, this, &wndMain::mnuAbout_Click);
+    connect(mnuExit, &QAction::triggered, this, &wndMain::mnuExit_Click);
+
+    BuildLayout(client);
+    setWindowTitle(QStringLiteral("Tavix.dll Test"));
+    setWindowIcon(QIcon(QStringLiteral(":/tavix.png")));
+}
+
+void wndMain::BuildMenu()
+{
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     mnuHelpContents = help->addAction(QStringLiteral("Help &Contents..."));
@@ -70,16 +87,10 @@ wndMain::wndMain()
     mnuHowToUseHelp->setObjectName(QStringLiteral("mnuHowToUseHelp"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
+}
 
-    connect(chkUCS, &QCheckBox::clicked, this, &wndMain::chkUCS_Click);
-    connect(optLP, &QRadioButton::toggled, this, &wndMain::optLP_Click);
-    connect(optSBA, &QRadioButton::toggled, this, &wndMain::optSBA_Click);
-    connect(cbxCFunction, &QComboBox::activated, this, &wndMain::cbxCFunction_Click);
-    connect(mnuHelpContents, &QAction::triggered, this, &wndMain::mnuHelpContents_Click);
-    connect(mnuHowToUseHelp, &QAction::triggered, this, &wndMain::mnuHowToUseHelp_Click);
-    connect(mnuAbout, &QAction::triggered, this, &wndMain::mnuAbout_Click);
-    connect(mnuExit, &QAction::triggered, this, &wndMain::mnuExit_Click);
-
+void wndMain::BuildLayout(QWidget *client)
+{
     auto *options = new QVBoxLayout(frmArgs);
     options->addWidget(optLP);
     options->addWidget(optSBA);
@@ -90,8 +101,6 @@ wndMain::wndMain()
     layout->addWidget(chkUCS);
     layout->addWidget(frmArgs);
     setCentralWidget(client);
-    setWindowTitle(QStringLiteral("Tavix.dll Test"));
-    setWindowIcon(QIcon(QStringLiteral(":/tavix.png")));
 }
 
 void wndMain::Load()

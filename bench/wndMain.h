@@ -46,6 +46,8 @@ public:
     HelpComponent cdlHelp;
 
 private:
+    void BuildMenu();
+    void BuildLayout(QWidget *client);
     void chkUCS_Click();
     void optLP_Click();
     void optSBA_Click();

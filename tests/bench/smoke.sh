@@ -13,8 +13,19 @@ trap 'rm -rf "$work"; [[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null' EXIT
 
 # The window named $1, waiting up to 20 s for it.
 window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-# Keys typed into window $1 (no window manager: focus it directly).
-keys() { xdotool windowfocus --sync "$1" && sleep 0.3 && shift && xdotool key --delay 150 "$@"; }
+# Types keys into window $1 (no window manager: focus it directly) until the
+# bench ends, a few tries in case a key arrives before its window is ready.
+keys_until_ended() {
+    local id=$1
+    shift
+    for _ in 1 2 3 4 5; do
+        xdotool windowfocus --sync "$id" 2>/dev/null; sleep 0.3
+        xdotool key --delay 250 "$@" 2>/dev/null
+        timeout 3 tail --pid="$pid" -f /dev/null && return 0
+        xdotool key Escape 2>/dev/null
+    done
+    return 1
+}
 
 if [[ "$mode" == up ]]; then
     "$bin/Tavix" 2>"$work/err" &
@@ -23,8 +34,7 @@ if [[ "$mode" == up ]]; then
     [[ -n "$id" ]] || { echo "no window \"Tavix.dll Test\""; cat "$work/err"; exit 1; }
     sleep 2
     kill -0 "$pid" 2>/dev/null || { echo "the bench did not stay up"; cat "$work/err"; exit 1; }
-    keys "$id" alt+h x              # Help, Exit
-    timeout 20 tail --pid="$pid" -f /dev/null || { echo "Exit did not end the bench"; exit 1; }
+    keys_until_ended "$id" alt+h x || { echo "Help, Exit did not end the bench"; exit 1; }
     wait "$pid"; rc=$?; pid=
     [[ $rc -eq 0 ]] || { echo "exit status $rc"; cat "$work/err"; exit 1; }
     echo "started, showed \"Tavix.dll Test\", stayed up, ended by Exit"
@@ -34,8 +44,7 @@ else
     pid=$!
     id=$(window 'Tavix')
     [[ -n "$id" ]] || { echo "no message box"; cat "$work/err"; exit 1; }
-    keys "$id" Return
-    timeout 20 tail --pid="$pid" -f /dev/null || { echo "the bench did not end"; exit 1; }
+    keys_until_ended "$id" Return || { echo "the bench did not end after its message"; exit 1; }
     wait "$pid"; rc=$?; pid=
     [[ $rc -ne 0 ]] || { echo "exit status 0 without the library"; exit 1; }
     grep -q 'library "Tavix"' "$work/err" || { echo "standard error does not name the library:"; cat "$work/err"; exit 1; }
