@@ -18,6 +18,8 @@ endfunction()
 function(tavix_windows_dll target)
     set(def_file ${CMAKE_CURRENT_BINARY_DIR}/${target}.def)
     set_target_properties(${target} PROPERTIES PREFIX "" IMPORT_PREFIX "")
+    # The symbol table serves only a debugger; a release DLL ships without it.
+    target_link_options(${target} PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
     if(NOT CMAKE_SIZEOF_VOID_P EQUAL 4)  # no stdcall decoration off 32-bit x86
         tavix_write_def(${def_file} OFF)
         target_sources(${target} PRIVATE ${def_file})
