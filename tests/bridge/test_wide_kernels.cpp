@@ -4,10 +4,17 @@
 #include "wide_kernels.h"
 
 #include <gtest/gtest.h>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -135,6 +142,19 @@ TEST(WideKernels, DiffAgreesWithPlainLoop)
 // Two readable pages followed by one that faults on any access.
 class Guarded {
 public:
+#if defined(_WIN32)
+    Guarded()
+    {
+        SYSTEM_INFO info;
+        GetSystemInfo(&info);
+        page_ = info.dwPageSize;
+        base_ = VirtualAlloc(nullptr, 3 * page_, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+        DWORD old;
+        if (!base_ || !VirtualProtect(static_cast<char *>(base_) + 2 * page_, page_, PAGE_NOACCESS, &old))
+            std::abort();
+    }
+    ~Guarded() { VirtualFree(base_, 0, MEM_RELEASE); }
+#else
     Guarded()
     {
         page_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
@@ -143,6 +163,7 @@ public:
             std::abort();
     }
     ~Guarded() { munmap(base_, 3 * page_); }
+#endif
     Guarded(const Guarded &) = delete;
     Guarded &operator=(const Guarded &) = delete;
 
