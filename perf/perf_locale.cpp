@@ -9,7 +9,8 @@
 
 namespace {
 
-int plain_icmp(const char *a, const char *b)
+// Not inlined, so the peer pays a call as the export does.
+__attribute__((noinline)) int plain_icmp(const char *a, const char *b)
 {
     for (;; ++a, ++b) {
         int fa = *a >= 'A' && *a <= 'Z' ? *a + 0x20 : *a, fb = *b >= 'A' && *b <= 'Z' ? *b + 0x20 : *b;
@@ -18,7 +19,7 @@ int plain_icmp(const char *a, const char *b)
     }
 }
 
-void plain_upper(char *s)
+__attribute__((noinline)) void plain_upper(char *s)
 {
     for (; *s; ++s)
         if (*s >= 'a' && *s <= 'z')
