@@ -18,7 +18,7 @@ char16_t *TAVIX_CALL Wcsrchr(const char16_t *str, int32_t c)
 
 uint32_t TAVIX_CALL Wcslen(const char16_t *str)
 {
-    return static_cast<uint32_t>(wk::wlen(str));
+    return wk::wlen32(str);
 }
 
 char16_t *TAVIX_CALL Wcsstr(const char16_t *str, const char16_t *sub)
