@@ -1,0 +1,19 @@
+// The integer conversion dialog: strtol and wcstol.
+#pragma once
+
+#include "../FunctionDialog.h"
+
+class dlgStrtol : public FunctionDialog {
+    Q_OBJECT
+public:
+    explicit dlgStrtol(wndMain &main);
+    void ClearFields() override;
+
+    QLineEdit *txtBuffer;
+    QLineEdit *txtTail;
+    QLineEdit *txtResult;
+    QLineEdit *txtBase;
+
+private:
+    void btnExecute_Click() override;
+};

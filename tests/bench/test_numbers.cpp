@@ -1,0 +1,211 @@
+// Integer and floating-point conversion dialogs: value, tail, selection and
+// the "Error" message built from the library's text, on the four paths.
+#include "DialogFixture.h"
+
+#include "dialogs/dlgStrtod.h"
+
+class NumbersTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { f = std::make_unique<DialogFixture>(); }
+    void cleanup() { f.reset(); }
+    void controls_data();
+    void controls();
+    void conversions_data();
+    void conversions();
+    void baseAnsweredNo();
+    void onlyTheFirstOverflows();
+    void decimalCommaShownAsPoint();
+    void doubleText_data();
+    void doubleText();
+
+private:
+    // Opens the dialog under the name that fits the path's width.
+    FunctionDialog *OpenOn(const Path &path, const QString &narrowName)
+    {
+        FunctionDialog *d = f->Open(path.wide ? QString(narrowName).replace("str", "wcs") : narrowName);
+        f->SetPath(path);
+        return d;
+    }
+
+    std::unique_ptr<DialogFixture> f;
+};
+
+void NumbersTest::controls_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<QStringList>("controls");
+    const QStringList common = {"txtBuffer|lblBuffer|String:|string",
+                                "txtTail|lblTail|Invalid String Tail:|string-result"};
+    QTest::newRow("strtol") << "strtol"
+                            << "Convert a string to long using a given base.  Find a pointer to the first "
+                               "non-convertable character in the string."
+                            << common + QStringList{"txtResult|lblResult|Result in Decimal System:|number-result",
+                                                    "txtBase|lblBase|Numerical System Base:|number"};
+    QTest::newRow("wcstod") << "wcstod"
+                            << "Convert a string to double.  Find a pointer to the first non-convertable character "
+                               "in the string."
+                            << common + QStringList{"txtResult|lblResult|Result:|number-result"};
+}
+
+void NumbersTest::controls()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, info);
+    QFETCH(QStringList, controls);
+    FunctionDialog *d = f->Open(function);
+    QVERIFY(d);
+    QCOMPARE(d->windowTitle(), function);
+    QCOMPARE(d->lblInfo->text(), info);
+    CheckControls(d, controls);
+    for (const QString &control : controls)
+        Put(d, control.section(u'|', 0, 0), "x");
+    QTest::mouseClick(d->btnClear, Qt::LeftButton);
+    for (const QString &control : controls)
+        QCOMPARE(Text(d, control.section(u'|', 0, 0)), QString());
+}
+
+// error: the message's text after "<caption>: ", empty for none. selected: the
+// length of the selection, which always starts at 0.
+void NumbersTest::conversions_data()
+{
+    QTest::addColumn<QString>("function");  // the narrow name
+    QTest::addColumn<QString>("string");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("tail");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("error");
+    const QString range = "Result too large.";
+    const QString huge = "1" + QString(3000, u'0');
+    auto row = [](const char *name, const char *function, const QString &string, const char *base,
+                  const QString &result, const QString &tail, int selected, const QString &error) {
+        QTest::newRow(name) << function << string << base << result << tail << selected << error;
+    };
+    row("123abc", "strtol", "123abc", "10", "123", "abc", 3, "");
+    row("blanks and sign", "strtol", "  -42", "10", "-42", "", 5, "");
+    row("ff base 16", "strtol", "ff", "16", "255", "", 2, "");
+    row("ff base 10", "strtol", "ff", "10", "0", "ff", 0, "");
+    row("base 1 reads as 2", "strtol", "1012", "1", "5", "2", 3, "");
+    row("base 99 reads as 36", "strtol", "zz!", "99", "1295", "!", 2, "");
+    row("largest", "strtol", "2147483647", "10", "2147483647", "", 10, "");
+    row("one past the largest", "strtol", "2147483648", "10", "2147483647", "", 10, range);
+    row("one past the smallest", "strtol", "-2147483649 x", "10", "-2147483648", " x", 11, range);
+    row("thousands of digits", "strtol", huge + "z", "10", "2147483647", "z", 3001, range);
+    row("empty", "strtol", "", "10", "0", "", 0, "");
+    row("3.14xyz", "strtod", "3.14xyz", "", "3.14", "xyz", 4, "");
+    row("150", "strtod", "150", "", "150", "", 3, "");
+    row("exponent and sign", "strtod", " -0.5e1;", "", "-5", ";", 7, "");
+    row("1e999", "strtod", "1e999", "", "???", "", 5, range);
+    row("underflow", "strtod", "1e-999", "", "???", "", 6, range);
+    row("thousands of digits overflow", "strtod", huge, "", "???", "", 3001, range);
+    row("thousands of digits in range", "strtod", "0." + huge + "5", "", "0.1", "", 3004, "");
+    row("abc", "strtod", "abc", "", "0", "abc", 0, "");
+}
+
+void NumbersTest::conversions()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, string);
+    QFETCH(QString, base);
+    QFETCH(QString, result);
+    QFETCH(QString, tail);
+    QFETCH(int, selected);
+    QFETCH(QString, error);
+    for (const Path &path : kPaths) {
+        FunctionDialog *d = OpenOn(path, function);
+        PutAll(d, {"txtBuffer", string, "txtBase", base});
+        d->btnExecute->setFocus();
+        f->prompter.told.clear();
+        Execute(d);
+        QVERIFY2(Text(d, "txtResult") == result, path.name);
+        QVERIFY2(Text(d, "txtTail") == tail, path.name);
+        QCOMPARE(Selection(d, "txtBuffer"), std::make_pair(0, selected));
+        QCOMPARE(d->focusWidget(), Box(d, "txtBuffer"));
+        QCOMPARE(f->prompter.told,
+                 error.isEmpty() ? QStringList() : QStringList{"Error: " + d->windowTitle() + ": " + error});
+        QVERIFY(f->prompter.asked.isEmpty());
+        d->close();
+    }
+}
+
+// The proposed base names what the library will detect; No converts nothing.
+void NumbersTest::baseAnsweredNo()
+{
+    FunctionDialog *d = f->Open("strtol");
+    PutAll(d, {"txtBuffer", "0x1A", "txtResult", "stale"});
+    f->prompter.answers = {false, true};
+    const long calls = Tavix::Strtol.calls();
+    Execute(d);
+    QCOMPARE(f->prompter.asked, QStringList{"Confirm: Base not specified.  Use 16 ?"});
+    QCOMPARE(Tavix::Strtol.calls(), calls);
+    QCOMPARE(Text(d, "txtBase"), "0");
+    QCOMPARE(Text(d, "txtResult"), "stale");
+    Execute(d);
+    QCOMPARE(Text(d, "txtBase"), "0");
+    QCOMPARE(Text(d, "txtResult"), "26");
+    QCOMPARE(Text(d, "txtTail"), QString());
+    PutAll(d, {"txtBuffer", "017", "txtBase", "-3"});
+    Execute(d);
+    QCOMPARE(f->prompter.asked.back(), "Confirm: Base not specified.  Use 8 ?");
+    QCOMPARE(Text(d, "txtResult"), "15");
+}
+
+// The marker is written afresh before every conversion, so an error left by
+// the first Execute never shows in the second.
+void NumbersTest::onlyTheFirstOverflows()
+{
+    for (const char *function : {"wcstol", "strtod"}) {
+        FunctionDialog *d = f->Open(function);
+        f->prompter.told.clear();
+        PutAll(d, {"txtBuffer", "99999999999999999999e999", "txtBase", "10"});
+        Execute(d);
+        PutAll(d, {"txtBuffer", "5"});
+        Execute(d);
+        QCOMPARE(f->prompter.told, QStringList{"Error: " + QString(function) + ": Result too large."});
+        QCOMPARE(Text(d, "txtResult"), "5");
+        QCOMPARE(Tavix::geterrno(), 1);
+        d->close();
+    }
+}
+
+// A German numeric locale reads a decimal comma; the result is shown with a
+// full stop all the same.
+void NumbersTest::decimalCommaShownAsPoint()
+{
+    QVERIFY(Tavix::Setlocale(TAVIX_LC_NUMERIC, "German"));
+    FunctionDialog *d = f->Open("strtod");
+    PutAll(d, {"txtBuffer", "3,25.5"});
+    Execute(d);
+    const QString result = Text(d, "txtResult"), tail = Text(d, "txtTail");
+    Tavix::Setlocale(TAVIX_LC_ALL, "C");
+    QCOMPARE(result, "3.25");
+    QCOMPARE(tail, ".5");
+}
+
+void NumbersTest::doubleText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("3.14") << 3.14 << "3.14";
+    QTest::newRow("150") << 150.0 << "150";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("negative zero") << -0.0 << "-0";
+    QTest::newRow("shortest round trip") << 0.1 + 0.2 << "0.30000000000000004";
+    QTest::newRow("small plain") << 1e-5 << "0.00001";
+    QTest::newRow("smaller") << 1.5e-7 << "1.5e-07";
+    QTest::newRow("below 1e15") << 999999999999999.0 << "999999999999999";
+    QTest::newRow("1e15") << 1e15 << "1e+15";
+    QTest::newRow("largest") << 1.7976931348623157e308 << "1.7976931348623157e+308";
+}
+
+void NumbersTest::doubleText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(DoubleText(value), text);
+}
+
+QTEST_MAIN(NumbersTest)
+#include "test_numbers.moc"
