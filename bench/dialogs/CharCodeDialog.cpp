@@ -1,0 +1,29 @@
+#include "CharCodeDialog.h"
+
+#include "../Module1.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+void CharCodeDialog::AddCharCode(Box charKind)
+{
+    txtChar = AddLine("lblChar", QStringLiteral("ANSI Character:"), "txtChar", charKind);
+    txtCode = AddLine("lblCode", QStringLiteral("ASCII code:"), "txtCode", Box::NumberInput, 1);
+    // The second column starts at the top; move the code's label and box to
+    // the rows of the character's.
+    auto *grid = findChild<QGridLayout *>();
+    int row, column, rowSpan, columnSpan;
+    grid->getItemPosition(grid->indexOf(txtChar), &row, &column, &rowSpan, &columnSpan);
+    auto *lblCode = findChild<QLabel *>(QStringLiteral("lblCode"));
+    for (QWidget *widget : {static_cast<QWidget *>(lblCode), static_cast<QWidget *>(txtCode)})
+        delete grid->takeAt(grid->indexOf(widget));
+    grid->addWidget(lblCode, row - 1, 1);
+    grid->addWidget(txtCode, row, 1);
+    connect(txtChar, &QLineEdit::textChanged, this, &CharCodeDialog::txtChar_Change);
+    connect(txtCode, &QLineEdit::textChanged, this, &CharCodeDialog::txtCode_Change);
+}
+
+void CharCodeDialog::txtChar_Change() { SyncCodeFromChar(txtChar, txtCode); }
+
+void CharCodeDialog::txtCode_Change() { SyncCharFromCode(txtCode, txtChar); }

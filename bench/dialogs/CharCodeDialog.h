@@ -1,0 +1,21 @@
+// A memory dialog with a character box and a code box kept in step while
+// the user types; Execute takes the byte value from the code box.
+#pragma once
+
+#include "../FunctionDialog.h"
+
+class CharCodeDialog : public FunctionDialog {
+    Q_OBJECT
+public:
+    QLineEdit *txtChar = nullptr;
+    QLineEdit *txtCode = nullptr;
+
+protected:
+    using FunctionDialog::FunctionDialog;
+    // "ANSI Character:" in the first column, "ASCII code:" beside it.
+    void AddCharCode(Box charKind);
+
+private:
+    void txtChar_Change();
+    void txtCode_Change();
+};

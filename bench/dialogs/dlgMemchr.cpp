@@ -1,0 +1,49 @@
+#include "dlgMemchr.h"
+
+#include "../Binding.h"
+#include "../Module1.h"
+#include "ByteBuffer.h"
+
+#include <QLineEdit>
+
+dlgMemchr::dlgMemchr(wndMain &main)
+    : CharCodeDialog(main, "dlgMemchr",
+                     QStringLiteral("Find a pointer to the first occurrence, within the specified number of bytes, "
+                                    "of a given byte in a buffer."))
+{
+    txtBuffer = AddLine("lblBuffer", QStringLiteral("Buffer:"), "txtBuffer", Box::StringInput);
+    txtTail = AddLine("lblTail", QStringLiteral("Buffer Tail:"), "txtTail", Box::StringResult);
+    AddCharCode(Box::StringInput);
+    txtCount = AddLine("lblCount", QStringLiteral("Byte Count:"), "txtCount", Box::NumberInput);
+}
+
+void dlgMemchr::ClearFields()
+{
+    SetText(txtBuffer, Fillers(kSourceFiller));
+    SetText(txtTail, Fillers(kDestFiller));
+    SetText(txtChar, QString());
+    SetText(txtCount, QString());
+}
+
+// The tail runs from the found byte to the end of the filled buffer; it is
+// fetched through the library, never read from the returned address here.
+void dlgMemchr::btnExecute_Click()
+{
+    int32_t code, count;
+    if (ReadCharCode(code, txtCode) || ReadCount(count, txtCount))
+        return;
+    ByteBuffer buffer(txtBuffer, kSourceFiller);
+    count = int32_t(qMin<qsizetype>(count, buffer.Length()));
+    const void *found = Tavix::Memchr(buffer.data(), code, uint32_t(count));
+    QString tail = QStringLiteral("(null)");
+    if (found) {
+        const qsizetype offset = static_cast<const char *>(found) - buffer.data();
+        QByteArray bytes(buffer.Length() - offset, '\0');
+        Tavix::Memcpy(bytes.data(), found, uint32_t(bytes.size()));
+        tail = Widen(bytes);
+        SelectAt(txtBuffer, offset, 1);
+    }
+    SetText(txtTail, tail);
+}
+
+TAVIX_DIALOG(dlgMemchr)

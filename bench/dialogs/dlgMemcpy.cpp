@@ -1,0 +1,53 @@
+#include "dlgMemcpy.h"
+
+#include "../Binding.h"
+#include "../Module1.h"
+#include "ByteBuffer.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+dlgMemcpy::dlgMemcpy(wndMain &main)
+    : FunctionDialog(main, "dlgMemcpy", QStringLiteral("Copy the specified number of bytes from one buffer to another."))
+{
+    txtSrc = AddLine("lblSrc", QStringLiteral("Source Buffer:"), "txtSrc", Box::StringInput);
+    txtDest = AddLine("lblDest", QStringLiteral("Destination Buffer:"), "txtDest", Box::StringResult);
+    txtCount = AddLine("lblCount", QStringLiteral("Byte Count:"), "txtCount", Box::NumberInput);
+    FunctionNames({{"memcpy"}, {"memmove"}, {"_swab"}});
+}
+
+void dlgMemcpy::LoadSteps()
+{
+    if (FunctionIndex == 2)
+        lblInfo->setText(lblInfo->text() + QStringLiteral("  Source and destination buffers may overlap."));
+    else if (FunctionIndex == 3)
+        lblInfo->setText(lblInfo->text() + QStringLiteral("  Swaps each pair of adjacent bytes in the process."));
+}
+
+void dlgMemcpy::ClearFields()
+{
+    SetText(txtSrc, Fillers(kSourceFiller));
+    SetText(txtDest, Fillers(kDestFiller));
+    SetText(txtCount, QString());
+}
+
+void dlgMemcpy::btnExecute_Click()
+{
+    int32_t count;
+    if (ReadCount(count, txtCount))
+        return;
+    ByteBuffer src(txtSrc, kSourceFiller);
+    count = int32_t(qMin<qsizetype>(count, src.Length()));
+    ByteBuffer dest(txtDest, kDestFiller);
+    dest.Hold(count);
+    if (FunctionIndex == 1)
+        Tavix::Memcpy(dest.data(), src.data(), uint32_t(count));
+    else if (FunctionIndex == 2)
+        Tavix::Memmove(dest.data(), src.data(), uint32_t(count));
+    else if (FunctionIndex == 3)
+        Tavix::_Swab(src.data(), dest.data(), count &= ~1);
+    dest.WriteBack(count);
+    SetText(txtDest, dest.Text());
+}
+
+TAVIX_DIALOG(dlgMemcpy)

@@ -1,0 +1,17 @@
+// The fill dialog for bytes: memset.
+#pragma once
+
+#include "CharCodeDialog.h"
+
+class dlgMemset : public CharCodeDialog {
+    Q_OBJECT
+public:
+    explicit dlgMemset(wndMain &main);
+    void ClearFields() override;
+
+    QLineEdit *txtBuffer;
+    QLineEdit *txtCount;
+
+private:
+    void btnExecute_Click() override;
+};

@@ -1,0 +1,45 @@
+#include "dlg_Memccpy.h"
+
+#include "../Binding.h"
+#include "../Module1.h"
+#include "ByteBuffer.h"
+
+#include <QLineEdit>
+
+dlg_Memccpy::dlg_Memccpy(wndMain &main)
+    : CharCodeDialog(main, "dlg_Memccpy",
+                     QStringLiteral("Copy the specified number of bytes from one buffer to another, up to and "
+                                    "including a given character.  Find a pointer to the next character in the "
+                                    "destination buffer."))
+{
+    txtSrc = AddLine("lblSrc", QStringLiteral("Source Buffer:"), "txtSrc", Box::StringInput);
+    txtDest = AddLine("lblDest", QStringLiteral("Destination Buffer:"), "txtDest", Box::StringResult);
+    AddCharCode(Box::StringInput);
+    txtCount = AddLine("lblCount", QStringLiteral("Byte Count:"), "txtCount", Box::NumberInput);
+}
+
+void dlg_Memccpy::ClearFields()
+{
+    SetText(txtSrc, Fillers(kSourceFiller));
+    SetText(txtDest, Fillers(kDestFiller));
+    SetText(txtChar, QString());
+    SetText(txtCount, QString());
+}
+
+void dlg_Memccpy::btnExecute_Click()
+{
+    int32_t code, count;
+    if (ReadCharCode(code, txtCode) || ReadCount(count, txtCount))
+        return;
+    ByteBuffer src(txtSrc, kSourceFiller);
+    count = int32_t(qMin<qsizetype>(count, src.Length()));
+    ByteBuffer dest(txtDest, kDestFiller);
+    dest.Hold(count);
+    auto *next = static_cast<char *>(Tavix::_Memccpy(dest.data(), src.data(), code, uint32_t(count)));
+    dest.WriteBack(count);
+    SetText(txtDest, dest.Text());
+    if (next)
+        SelectAt(txtDest, next - dest.data(), 1);
+}
+
+TAVIX_DIALOG(dlg_Memccpy)
