@@ -57,6 +57,7 @@ private slots:
     void frameLoad();
     void placementClampsAtTheEdges();
     void helpContentsByF1();
+    void missingHelpFile();
     void helpOnHelpKeepsTheFile();
     void exitClosesHelp();
     void aboutBox();
@@ -323,6 +324,21 @@ void MainTest::helpContentsByF1()
         QVERIFY2(topics.contains(name), qPrintable(name));
     viewer->ShowTopic("wcslen");
     QVERIFY(viewer->txtTopic->toPlainText().contains("wcslen"));
+    // A link of the contents opens its topic; F1 again reuses the viewer.
+    emit viewer->txtTopic->anchorClicked(QUrl("#_strnicoll"));
+    QCOMPARE(viewer->CurrentTopic(), "_strnicoll");
+    QTest::keyClick(w.get(), Qt::Key_F1);
+    QCOMPARE(w->cdlHelp.Viewer(), viewer);
+    QCOMPARE(viewer->CurrentTopic(), "contents");
+}
+
+// The viewer, not the bench, reports a help file it cannot find.
+void MainTest::missingHelpFile()
+{
+    w->cdlHelp.HelpFile = "Missing.hlp";
+    w->cdlHelp.HelpCommand = HelpComponent::HELP_CONTENTS;
+    w->cdlHelp.ShowHelp();
+    QVERIFY(w->cdlHelp.Viewer()->txtTopic->toPlainText().contains("\"Missing.hlp\" cannot be found"));
 }
 
 void MainTest::helpOnHelpKeepsTheFile()
