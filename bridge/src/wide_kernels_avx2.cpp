@@ -11,7 +11,13 @@ struct Avx2 {
     using Vec = __m256i;
     static constexpr std::uintptr_t kBytes = 32;
     static TVX_VECTOR_STEP Vec load(const char16_t *p) noexcept { return _mm256_load_si256(reinterpret_cast<const Vec *>(p)); }
-    static TVX_VECTOR_STEP Vec loadu(const char16_t *p) noexcept { return _mm256_loadu_si256(reinterpret_cast<const Vec *>(p)); }
+    // In a register: the compiler would otherwise read memory once per use.
+    static TVX_VECTOR_STEP Vec loadu(const char16_t *p) noexcept
+    {
+        Vec v = _mm256_loadu_si256(reinterpret_cast<const Vec *>(p));
+        asm("" : "+x"(v));
+        return v;
+    }
     static Vec splat(char16_t c) noexcept { return _mm256_set1_epi16(static_cast<short>(c)); }
     static Vec eq(Vec a, Vec b) noexcept { return _mm256_cmpeq_epi16(a, b); }
     static Vec min(Vec a, Vec b) noexcept { return _mm256_min_epu16(a, b); }

@@ -162,8 +162,9 @@ struct Kernels {
         }
     }
 
-    // Zero where the comparison stops: the units differ or a's is the terminator.
-    static TVX_VECTOR_STEP Vec same(Vec a, Vec b) noexcept { return V::min(a, V::eq(a, b)); }
+    // Zero where the comparison stops: the units differ or are the terminator.
+    // b, the unaligned operand, is the one loaded into a register anyway.
+    static TVX_VECTOR_STEP Vec same(Vec a, Vec b) noexcept { return V::min(b, V::eq(a, b)); }
 
     // wdiff over four vectors from a (aligned to four) and b; 4 * U when all go on.
     static TVX_VECTOR_STEP std::size_t diff4(const char16_t *a, const char16_t *b) noexcept
