@@ -24,6 +24,12 @@ void CharCodeDialog::AddCharCode(Box charKind)
     connect(txtCode, &QLineEdit::textChanged, this, &CharCodeDialog::txtCode_Change);
 }
 
+void CharCodeDialog::ClearCharCode()
+{
+    SetText(txtChar, QString());
+    txtChar_Change();
+}
+
 void CharCodeDialog::txtChar_Change() { SyncCodeFromChar(txtChar, txtCode); }
 
 void CharCodeDialog::txtCode_Change() { SyncCharFromCode(txtCode, txtChar); }

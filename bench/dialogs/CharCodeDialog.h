@@ -14,6 +14,9 @@ protected:
     using FunctionDialog::FunctionDialog;
     // "ANSI Character:" in the first column, "ASCII code:" beside it.
     void AddCharCode(Box charKind);
+    // Empties the character box and with it the code box, even when the
+    // character box was empty already and so raises no Change.
+    void ClearCharCode();
 
 private:
     void txtChar_Change();

@@ -21,7 +21,7 @@ void dlgMemchr::ClearFields()
 {
     SetText(txtBuffer, Fillers(kSourceFiller));
     SetText(txtTail, Fillers(kDestFiller));
-    SetText(txtChar, QString());
+    ClearCharCode();
     SetText(txtCount, QString());
 }
 

@@ -17,7 +17,7 @@ dlgMemset::dlgMemset(wndMain &main)
 void dlgMemset::ClearFields()
 {
     SetText(txtBuffer, Fillers(kSourceFiller));
-    SetText(txtChar, QString());  // empties the code box too
+    ClearCharCode();
     SetText(txtCount, QString());
 }
 

@@ -22,7 +22,7 @@ void dlg_Memccpy::ClearFields()
 {
     SetText(txtSrc, Fillers(kSourceFiller));
     SetText(txtDest, Fillers(kDestFiller));
-    SetText(txtChar, QString());
+    ClearCharCode();
     SetText(txtCount, QString());
 }
 

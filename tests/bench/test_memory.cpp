@@ -292,6 +292,10 @@ void MemoryTest::charAndCodeKeptInStep()
         code->setText("0");
         QCOMPARE(character->text(), QString());
         QVERIFY(code->text() == "0" || code->text().isEmpty());
+        // Clear empties the code box even beside an empty character box.
+        code->setText("300");
+        QTest::mouseClick(d->btnClear, Qt::LeftButton);
+        QCOMPARE(code->text(), QString());
         d->close();
     }
 }
