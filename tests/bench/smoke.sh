@@ -2,6 +2,8 @@
 # Smoke test of the real bench under Xvfb.
 #   smoke.sh <folder of Tavix> up       it starts, shows "Tavix.dll Test", stays up, exits by its menu
 #   smoke.sh <folder of Tavix> missing  without the library beside it, it names it and exits non-zero
+#   smoke.sh <folder of Tavix> noexport <library>  with a library lacking the exports, it names
+#                                       the first export it needs and exits non-zero
 set -uo pipefail
 bin=$1 mode=$2
 if [[ -z "${SMOKE_INSIDE_X:-}" ]]; then
@@ -40,6 +42,11 @@ if [[ "$mode" == up ]]; then
     echo "started, showed \"Tavix.dll Test\", stayed up, ended by Exit"
 else
     cp "$bin/Tavix" "$work/"
+    expected='library "Tavix"'
+    if [[ "$mode" == noexport ]]; then
+        cp "$3" "$work/libTavix.so"
+        expected='export "seterrno"'
+    fi
     "$work/Tavix" 2>"$work/err" &
     pid=$!
     id=$(window 'Tavix')
@@ -47,6 +54,6 @@ else
     keys_until_ended "$id" Return || { echo "the bench did not end after its message"; exit 1; }
     wait "$pid"; rc=$?; pid=
     [[ $rc -ne 0 ]] || { echo "exit status 0 without the library"; exit 1; }
-    grep -q 'library "Tavix"' "$work/err" || { echo "standard error does not name the library:"; cat "$work/err"; exit 1; }
+    grep -q "$expected" "$work/err" || { echo "standard error does not name $expected:"; cat "$work/err"; exit 1; }
     echo "reported: $(grep -m 1 'Tavix:' "$work/err"); exit status $rc"
 fi
