@@ -18,7 +18,11 @@ namespace {
 
 constexpr WideKernels kPlain = {
     ref::wlen, [](const char16_t *s) noexcept { return static_cast<std::uint32_t>(ref::wlen(s)); },
-    ref::wnlen, ref::wchr, ref::wrchr, ref::wdiff};
+    ref::wnlen, ref::wchr, ref::wrchr, ref::wdiff,
+    [](const char16_t *a, const char16_t *b, std::size_t n) noexcept {
+        std::size_t i = ref::wdiff(a, b, n);
+        return i == n ? 0 : std::int32_t{a[i]} - std::int32_t{b[i]};
+    }};
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TVX_ADDRESS_CHECKS 1
@@ -53,6 +57,7 @@ constexpr WideKernels kChooser = {
     [](const char16_t *s, char16_t c) noexcept { return choose().wchr(s, c); },
     [](const char16_t *s, char16_t c) noexcept { return choose().wrchr(s, c); },
     [](const char16_t *a, const char16_t *b, std::size_t n) noexcept { return choose().wdiff(a, b, n); },
+    [](const char16_t *a, const char16_t *b, std::size_t n) noexcept { return choose().wcmp(a, b, n); },
 };
 
 const WideKernels &choose() noexcept

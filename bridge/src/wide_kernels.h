@@ -32,6 +32,7 @@ struct WideKernels {
     const char16_t *(*wchr)(const char16_t *s, char16_t c) noexcept;
     const char16_t *(*wrchr)(const char16_t *s, char16_t c) noexcept;
     std::size_t (*wdiff)(const char16_t *a, const char16_t *b, std::size_t n) noexcept;
+    std::int32_t (*wcmp)(const char16_t *a, const char16_t *b, std::size_t n) noexcept;
 };
 
 // Null when this build or this CPU lacks the instruction set.
@@ -54,6 +55,12 @@ inline const char16_t *wrchr(const char16_t *s, char16_t c) noexcept { return ke
 inline std::size_t wdiff(const char16_t *a, const char16_t *b, std::size_t n) noexcept
 {
     return kernels().wdiff(a, b, n);
+}
+// a[i] - b[i] at i = wdiff(a, b, n), units taken as unsigned; 0 when i == n.
+// The compare exports return it, or its sign, without a second look at the units.
+inline std::int32_t wcmp(const char16_t *a, const char16_t *b, std::size_t n) noexcept
+{
+    return kernels().wcmp(a, b, n);
 }
 }  // namespace wk
 

@@ -187,7 +187,7 @@ struct Kernels {
     // a's units up to its next aligned vector, then aligned vectors of a
     // beside b read as it lies: unaligned, unit by unit where a vector of b
     // would cross into the next page.
-    static TVX_VECTOR_KERNEL std::size_t wdiff(const char16_t *a, const char16_t *b, std::size_t n) noexcept
+    static TVX_VECTOR_STEP std::size_t diff(const char16_t *a, const char16_t *b, std::size_t n) noexcept
     {
         if (addr(a) & 1) {  // the result does not depend on the order
             const char16_t *t = a;
@@ -228,11 +228,20 @@ struct Kernels {
         }
         return n;
     }
+    static TVX_VECTOR_KERNEL std::size_t wdiff(const char16_t *a, const char16_t *b, std::size_t n) noexcept
+    {
+        return diff(a, b, n);
+    }
+    static TVX_VECTOR_KERNEL std::int32_t wcmp(const char16_t *a, const char16_t *b, std::size_t n) noexcept
+    {
+        std::size_t i = diff(a, b, n);
+        return i == n ? 0 : std::int32_t{a[i]} - std::int32_t{b[i]};
+    }
 };
 
 template <class V>
-constexpr WideKernels kernels_for = {Kernels<V>::wlen,  Kernels<V>::wlen32, Kernels<V>::wnlen,
-                                     Kernels<V>::wchr,  Kernels<V>::wrchr,  Kernels<V>::wdiff};
+constexpr WideKernels kernels_for = {Kernels<V>::wlen,  Kernels<V>::wlen32, Kernels<V>::wnlen, Kernels<V>::wchr,
+                                     Kernels<V>::wrchr, Kernels<V>::wdiff,  Kernels<V>::wcmp};
 
 }  // namespace
 }  // namespace tvx

@@ -32,7 +32,7 @@ struct KernelSet {
 std::vector<KernelSet> kernel_sets()
 {
     namespace wk = tvx::wk;
-    std::vector<KernelSet> sets{{"dispatched", {wk::wlen, wk::wlen32, wk::wnlen, wk::wchr, wk::wrchr, wk::wdiff}}};
+    std::vector<KernelSet> sets{{"dispatched", {wk::wlen, wk::wlen32, wk::wnlen, wk::wchr, wk::wrchr, wk::wdiff, wk::wcmp}}};
     if (const WideKernels *k = tvx::sse2_kernels())
         sets.push_back({"sse2", *k});
     if (const WideKernels *k = tvx::avx2_kernels())
@@ -92,11 +92,20 @@ TEST(WideKernels, ScansAgreeWithPlainLoops)
 
 // a: len units and a terminator; b the same with one change at d (or none
 // when d == len), so the first difference can be anywhere.
+// a[i] - b[i] where the plain loop stops, 0 when it reaches n.
+std::int32_t plain_cmp(const char16_t *a, const char16_t *b, std::size_t n)
+{
+    std::size_t i = ref::wdiff(a, b, n);
+    return i == n ? 0 : std::int32_t{a[i]} - std::int32_t{b[i]};
+}
+
 void check_diff(const KernelSet &set, const char16_t *a, const char16_t *b, std::size_t len, Units &u)
 {
     for (std::size_t n : {len + 1, len, u.below(len + 2), SIZE_MAX}) {
         EXPECT_EQ(set.k.wdiff(a, b, n), ref::wdiff(a, b, n)) << "n " << n;
         EXPECT_EQ(set.k.wdiff(b, a, n), ref::wdiff(b, a, n)) << "n " << n << " swapped";
+        EXPECT_EQ(set.k.wcmp(a, b, n), plain_cmp(a, b, n)) << "n " << n;
+        EXPECT_EQ(set.k.wcmp(b, a, n), plain_cmp(b, a, n)) << "n " << n << " swapped";
     }
 }
 
