@@ -51,10 +51,8 @@ void register_size(const char *locale, const char *tag, std::size_t n)
 {
     std::string size = std::string(locale) + "/" + std::to_string(n);
     UCollator *coll = open_like_ours(tag);  // kept for the program's life
-    auto icu = run(n, locale, [coll](Words &w) {
-        return ucol_strcoll(coll, w.wa.data(), static_cast<int32_t>(w.wa.size()), w.wb.data(),
-                            static_cast<int32_t>(w.wb.size()));
-    });
+    // 0-terminated, as the exports get them: ICU's fastest form of the call.
+    auto icu = run(n, locale, [coll](Words &w) { return ucol_strcoll(coll, w.wa.c_str(), -1, w.wb.c_str(), -1); });
     perf::compare("Wcscoll", "ucol_strcoll", size, run(n, locale, [](Words &w) {
                       return Wcscoll(w.wa.c_str(), w.wb.c_str());
                   }), icu);
@@ -66,8 +64,7 @@ void register_size(const char *locale, const char *tag, std::size_t n)
                   }), icu);
     perf::compare("ucol_open_per_call", "ucol_strcoll", size, run(n, locale, [tag](Words &w) {
                       UCollator *c = open_like_ours(tag);
-                      int r = ucol_strcoll(c, w.wa.data(), static_cast<int32_t>(w.wa.size()), w.wb.data(),
-                                           static_cast<int32_t>(w.wb.size()));
+                      int r = ucol_strcoll(c, w.wa.c_str(), -1, w.wb.c_str(), -1);
                       ucol_close(c);
                       return r;
                   }), icu);

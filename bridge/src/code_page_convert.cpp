@@ -3,7 +3,34 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tvx {
+
+// Where ASCII bytes are their own units, 16 bytes go at a time and only the
+// others are looked up.
+void CodePageTables::widen(const unsigned char *p, std::size_t n, char16_t *out) const noexcept
+{
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    if (ascii_same) {
+        const __m128i zero = _mm_setzero_si128();
+        for (; i + 16 <= n; i += 16) {
+            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(v, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(v, zero));
+            for (unsigned high = static_cast<unsigned>(_mm_movemask_epi8(v)); high; high &= high - 1) {
+                unsigned at = static_cast<unsigned>(__builtin_ctz(high));
+                out[i + at] = decoded[p[i + at]];
+            }
+        }
+    }
+#endif
+    for (; i < n; ++i)
+        out[i] = decoded[p[i]];
+}
 
 std::size_t CodePageTables::decode(const char *s, std::size_t max_chars, char16_t *out,
                                    std::size_t cap) const noexcept
@@ -12,8 +39,7 @@ std::size_t CodePageTables::decode(const char *s, std::size_t max_chars, char16_
     if (!two_byte) {  // one byte, one unit: find the end first, then a tight loop
         std::size_t n = max_chars == SIZE_MAX ? std::strlen(s) : strnlen(s, max_chars);
         if (n <= cap)
-            for (std::size_t i = 0; i < n; ++i)
-                out[i] = decoded[p[i]];
+            widen(p, n, out);
         return n;
     }
     std::size_t n = 0;

@@ -22,17 +22,23 @@ constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
 // into a buffer that lives on the stack for short strings.
 class Text {
 public:
+    // Decoded with a terminator, so that a whole string goes over as one.
     Text(const tvx::LocaleUse &loc, const char *s, std::size_t max_chars) noexcept
     {
         const tvx::CtypeView &ct = loc.ctype();
         const tvx::CodePageTables &cp = ct.code_page ? *ct.code_page : tvx::c_code_page();
-        len_ = cp.decode(s, max_chars, local_, kLocal);
-        if (len_ > kLocal) {
-            heap_.reset(new (std::nothrow) char16_t[len_]);
+        len_ = cp.decode(s, max_chars, local_, kLocal - 1);
+        data_ = local_;
+        if (len_ > kLocal - 1) {
+            heap_.reset(new (std::nothrow) char16_t[len_ + 1]);
             if (heap_)
                 cp.decode(s, max_chars, heap_.get(), len_);
+            data_ = heap_.get();
         }
-        data_ = len_ > kLocal ? heap_.get() : local_;
+        if (data_)
+            const_cast<char16_t *>(data_)[len_] = 0;
+        if (max_chars == kAll)
+            len_ = kTerminated;
     }
     // A whole wide string is handed over as it stands, with its terminator.
     Text(const char16_t *s, std::size_t max_units) noexcept
@@ -51,14 +57,18 @@ private:
     std::size_t len_;
 };
 
-int32_t compare(const tvx::plat::Collator &coll, const Text &a, const Text &b, bool ignore_case) noexcept
+int32_t checked(int r) noexcept
 {
-    int r = a.ok() && b.ok() ? coll.compare(a.data(), a.size(), b.data(), b.size(), ignore_case) : 2;
     if (r == 2) {
         tvx::set_error(TAVIX_EINVAL);
         return kFailed;
     }
     return r;
+}
+
+int32_t compare(const tvx::plat::Collator &coll, const Text &a, const Text &b, bool ignore_case) noexcept
+{
+    return checked(a.ok() && b.ok() ? coll.compare(a.data(), a.size(), b.data(), b.size(), ignore_case) : 2);
 }
 
 // In "C" the plain comparison runs after the locale is let go: it reads the
@@ -73,6 +83,8 @@ int32_t collate(const Unit *a, const Unit *b, std::size_t count, bool ignore_cas
                 return 0;
             if constexpr (sizeof(Unit) == 1)
                 return compare(*coll, Text(loc, a, count), Text(loc, b, count), ignore_case);
+            else if (count == kAll)  // the common case, with nothing to prepare
+                return checked(coll->compare(a, -1, b, -1, ignore_case));
             else
                 return compare(*coll, Text(a, count), Text(b, count), ignore_case);
         }
@@ -106,42 +118,42 @@ int32_t with_key(const tvx::plat::Collator &coll, const Text &src, uint32_t coun
 
 int32_t TAVIX_CALL Strcoll(const char *str1, const char *str2)
 {
-    return collate(str1, str2, kAll, false, [&] { return Strcmp(str1, str2); });
+    return collate(str1, str2, kAll, false, [str1, str2] { return Strcmp(str1, str2); });
 }
 
 int32_t TAVIX_CALL _Stricoll(const char *str1, const char *str2)
 {
-    return collate(str1, str2, kAll, true, [&] { return _Stricmp(str1, str2); });
+    return collate(str1, str2, kAll, true, [str1, str2] { return _Stricmp(str1, str2); });
 }
 
 int32_t TAVIX_CALL _Strncoll(const char *str1, const char *str2, uint32_t count)
 {
-    return collate(str1, str2, count, false, [&] { return Strncmp(str1, str2, count); });
+    return collate(str1, str2, count, false, [str1, str2, count] { return Strncmp(str1, str2, count); });
 }
 
 int32_t TAVIX_CALL _Strnicoll(const char *str1, const char *str2, uint32_t count)
 {
-    return collate(str1, str2, count, true, [&] { return _Strnicmp(str1, str2, count); });
+    return collate(str1, str2, count, true, [str1, str2, count] { return _Strnicmp(str1, str2, count); });
 }
 
 int32_t TAVIX_CALL Wcscoll(const char16_t *str1, const char16_t *str2)
 {
-    return collate(str1, str2, kAll, false, [&] { return Wcscmp(str1, str2); });
+    return collate(str1, str2, kAll, false, [str1, str2] { return Wcscmp(str1, str2); });
 }
 
 int32_t TAVIX_CALL _Wcsicoll(const char16_t *str1, const char16_t *str2)
 {
-    return collate(str1, str2, kAll, true, [&] { return _Wcsicmp(str1, str2); });
+    return collate(str1, str2, kAll, true, [str1, str2] { return _Wcsicmp(str1, str2); });
 }
 
 int32_t TAVIX_CALL _Wcsncoll(const char16_t *str1, const char16_t *str2, uint32_t count)
 {
-    return collate(str1, str2, count, false, [&] { return Wcsncmp(str1, str2, count); });
+    return collate(str1, str2, count, false, [str1, str2, count] { return Wcsncmp(str1, str2, count); });
 }
 
 int32_t TAVIX_CALL _Wcsnicoll(const char16_t *str1, const char16_t *str2, uint32_t count)
 {
-    return collate(str1, str2, count, true, [&] { return _Wcsnicmp(str1, str2, count); });
+    return collate(str1, str2, count, true, [str1, str2, count] { return _Wcsnicmp(str1, str2, count); });
 }
 
 uint32_t TAVIX_CALL Strxfrm(char *dest, const char *src, uint32_t count)

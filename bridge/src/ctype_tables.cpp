@@ -20,6 +20,7 @@ std::unique_ptr<CodePageTables> c_tables()
         t->encode[b] = static_cast<uint16_t>(b);
     }
     t->two_byte = false;
+    t->ascii_same = true;
     return t;
 }
 
@@ -41,6 +42,9 @@ std::unique_ptr<CodePageTables> build_code_page(uint32_t number)
         t->decoded[b] = t->single[b] == kNoUnit ? u'\uFFFD' : t->single[b];
     }
     t->two_byte = any_lead;
+    t->ascii_same = true;  // not so in the OEM pages, which move 0x1A, 0x1C and 0x7F
+    for (int b = 0; b < 0x80; ++b)
+        t->ascii_same &= t->single[b] == b;
     if (any_lead) {
         t->pairs = std::make_unique<char16_t[]>(0x10000);
         for (int i = 0; i < 0x10000; ++i) {

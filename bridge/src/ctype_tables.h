@@ -17,6 +17,7 @@ struct CodePageTables {
     char16_t single[256];                // unit of each single byte, or kNoUnit
     char16_t decoded[256];               // as single, U+FFFD for kNoUnit
     bool two_byte;                       // any lead bytes at all
+    bool ascii_same;                     // bytes below 0x80 are the units of their value
     std::unique_ptr<char16_t[]> pairs;   // 65536: unit of lead << 8 | trail, or kNoUnit
     std::unique_ptr<uint16_t[]> encode;  // 65536: byte, lead << 8 | trail, or 0 for none
 
@@ -28,6 +29,9 @@ struct CodePageTables {
     // Strict forms for names: false when a byte or unit has no counterpart.
     bool to_wide(const char *s, char16_t *out, std::size_t cap) const noexcept;
     bool to_narrow(const char16_t *s, char *out, std::size_t cap) const noexcept;
+
+private:
+    void widen(const unsigned char *p, std::size_t n, char16_t *out) const noexcept;
 };
 
 struct CtypeTables {
