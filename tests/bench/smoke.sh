@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Smoke test of the real bench under Xvfb.
-#   smoke.sh <folder of Tavix> up       it starts, shows "Tavix.dll Test", stays up, exits by its menu
+#   smoke.sh <folder of Tavix> up       it starts, shows "Tavix.dll Test", stays up, shows its help
+#                                       on F1 and exits by its menu
 #   smoke.sh <folder of Tavix> missing  without the library beside it, it names it and exits non-zero
 #   smoke.sh <folder of Tavix> noexport <library>  with a library lacking the exports, it names
 #                                       the first export it needs and exits non-zero
@@ -36,10 +37,18 @@ if [[ "$mode" == up ]]; then
     [[ -n "$id" ]] || { echo "no window \"Tavix.dll Test\""; cat "$work/err"; exit 1; }
     sleep 2
     kill -0 "$pid" 2>/dev/null || { echo "the bench did not stay up"; cat "$work/err"; exit 1; }
+    # F1 opens the help file shipped beside the program.
+    help=
+    for _ in 1 2 3; do
+        xdotool windowfocus --sync "$id" 2>/dev/null; sleep 0.3; xdotool key F1
+        help=$(timeout 5 xdotool search --sync --onlyvisible --name '^Tavix Help$' 2>/dev/null | head -n 1)
+        [[ -n "$help" ]] && break
+    done
+    [[ -n "$help" ]] || { echo "F1 showed no window \"Tavix Help\""; exit 1; }
     keys_until_ended "$id" alt+h x || { echo "Help, Exit did not end the bench"; exit 1; }
     wait "$pid"; rc=$?; pid=
     [[ $rc -eq 0 ]] || { echo "exit status $rc"; cat "$work/err"; exit 1; }
-    echo "started, showed \"Tavix.dll Test\", stayed up, ended by Exit"
+    echo "started, showed \"Tavix.dll Test\", stayed up, opened its help by F1, ended by Exit"
 else
     cp "$bin/Tavix" "$work/"
     expected='library "Tavix"'
