@@ -1,0 +1,13 @@
+// The compare dialog: strcmp, strcoll, _stricmp, _stricoll and their wide twins.
+#pragma once
+
+#include "CompareDialog.h"
+
+class dlgStrcmp : public CompareDialog {
+    Q_OBJECT
+public:
+    explicit dlgStrcmp(wndMain &main);
+
+private:
+    void btnExecute_Click() override;
+};

@@ -1,0 +1,17 @@
+// The counted compare dialog: strncmp, _strncoll, _strnicmp, _strnicoll and
+// their wide twins.
+#pragma once
+
+#include "CompareDialog.h"
+
+class dlgStrncmp : public CompareDialog {
+    Q_OBJECT
+public:
+    explicit dlgStrncmp(wndMain &main);
+    void ClearFields() override;
+
+    QLineEdit *txtCount;
+
+private:
+    void btnExecute_Click() override;
+};
