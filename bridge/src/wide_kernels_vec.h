@@ -11,6 +11,7 @@
 
 #include "wide_kernels.h"
 
+#include <bit>
 #include <cstdint>
 
 // The address sanitizer would flag the reads around the ends; it checks the
@@ -28,7 +29,8 @@ constexpr std::uintptr_t kNoLimit = UINTPTR_MAX;
 inline std::uintptr_t addr(const void *p) noexcept { return reinterpret_cast<std::uintptr_t>(p); }
 inline const char16_t *unit_at(std::uintptr_t a) noexcept { return reinterpret_cast<const char16_t *>(a); }
 inline unsigned first(Mask m) noexcept { return static_cast<unsigned>(__builtin_ctz(m)) / 2; }
-inline unsigned last(Mask m) noexcept { return (31 - static_cast<unsigned>(__builtin_clz(m))) / 2; }
+template <class M>
+inline unsigned last(M m) noexcept { return static_cast<unsigned>(std::bit_width(m) - 1) / 2; }
 inline std::size_t at_most(std::size_t i, std::size_t n) noexcept { return i < n ? i : n; }
 
 // n, cut so that s + n stays inside the address space.
@@ -123,8 +125,8 @@ struct Kernels {
 
     // One vector of wrchr starting at base: keeps the last c up to the first
     // terminator in found, and tells whether the terminator was there.
-    static TVX_VECTOR_STEP bool last_before_end(const char16_t *base, Mask ends, Mask cs,
-                                                const char16_t *&found) noexcept
+    template <class M>
+    static TVX_VECTOR_STEP bool last_before_end(const char16_t *base, M ends, M cs, const char16_t *&found) noexcept
     {
         if (ends)
             cs &= ends ^ (ends - 1);
@@ -144,9 +146,16 @@ struct Kernels {
         const Vec cc = V::splat(c);
         const char16_t *found = nullptr;
         std::uintptr_t p = addr(s) & ~(B - 1), skip = addr(s) - p;
-        Vec v = at(p);
-        if (last_before_end(s, zeros(v) >> skip, V::mask(V::eq(v, cc)) >> skip, found))
+        if (fits(unit_at(p), 2 * B)) {  // two vectors at once, as in find
+            Vec v0 = at(p), v1 = at(p + B);
+            std::uint64_t ends = (zeros(v0) | std::uint64_t{zeros(v1)} << B) >> skip;
+            std::uint64_t cs = (V::mask(V::eq(v0, cc)) | std::uint64_t{V::mask(V::eq(v1, cc))} << B) >> skip;
+            if (last_before_end(s, ends, cs, found))
+                return found;
+            p += B;
+        } else if (Vec v = at(p); last_before_end(s, zeros(v) >> skip, V::mask(V::eq(v, cc)) >> skip, found)) {
             return found;
+        }
         for (p += B; p & (4 * B - 1); p += B)
             if (last_before_end(unit_at(p), at(p), cc, found))
                 return found;
