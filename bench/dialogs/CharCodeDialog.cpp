@@ -24,6 +24,23 @@ void CharCodeDialog::AddCharCode(Box charKind)
     connect(txtCode, &QLineEdit::textChanged, this, &CharCodeDialog::txtCode_Change);
 }
 
+void CharCodeDialog::SpanBothColumns()
+{
+    auto *grid = findChild<QGridLayout *>();
+    QList<std::pair<QWidget *, int>> wide;
+    for (int i = 0; i < grid->count(); ++i) {
+        int row, column, rowSpan, columnSpan;
+        grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        QWidget *widget = grid->itemAt(i)->widget();
+        if (column == 0 && widget != txtChar && widget->objectName() != QLatin1String("lblChar"))
+            wide.append({widget, row});
+    }
+    for (auto [widget, row] : wide) {
+        delete grid->takeAt(grid->indexOf(widget));
+        grid->addWidget(widget, row, 0, 1, 2);
+    }
+}
+
 void CharCodeDialog::ClearCharCode()
 {
     SetText(txtChar, QString());

@@ -14,6 +14,9 @@ protected:
     using FunctionDialog::FunctionDialog;
     // "ANSI Character:" in the first column, "ASCII code:" beside it.
     void AddCharCode(Box charKind);
+    // Lets every field but the character and code pair run across both
+    // columns; called once all fields are added.
+    void SpanBothColumns();
     // Empties the character box and with it the code box, even when the
     // character box was empty already and so raises no Change.
     void ClearCharCode();

@@ -15,6 +15,7 @@ dlgMemchr::dlgMemchr(wndMain &main)
     txtTail = AddLine("lblTail", QStringLiteral("Buffer Tail:"), "txtTail", Box::StringResult);
     AddCharCode(Box::StringInput);
     txtCount = AddLine("lblCount", QStringLiteral("Byte Count:"), "txtCount", Box::NumberInput);
+    SpanBothColumns();
 }
 
 void dlgMemchr::ClearFields()

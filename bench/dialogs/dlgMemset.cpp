@@ -12,6 +12,7 @@ dlgMemset::dlgMemset(wndMain &main)
     txtBuffer = AddLine("lblBuffer", QStringLiteral("Buffer:"), "txtBuffer", Box::StringResult);
     AddCharCode(Box::NumberInput);
     txtCount = AddLine("lblCount", QStringLiteral("Byte Count:"), "txtCount", Box::NumberInput);
+    SpanBothColumns();
 }
 
 void dlgMemset::ClearFields()

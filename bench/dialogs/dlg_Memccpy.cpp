@@ -16,6 +16,7 @@ dlg_Memccpy::dlg_Memccpy(wndMain &main)
     txtDest = AddLine("lblDest", QStringLiteral("Destination Buffer:"), "txtDest", Box::StringResult);
     AddCharCode(Box::StringInput);
     txtCount = AddLine("lblCount", QStringLiteral("Byte Count:"), "txtCount", Box::NumberInput);
+    SpanBothColumns();
 }
 
 void dlg_Memccpy::ClearFields()
