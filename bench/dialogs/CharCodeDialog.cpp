@@ -6,6 +6,16 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace {
+
+void Move(QGridLayout *grid, QWidget *widget, int row, int column, int columnSpan)
+{
+    delete grid->takeAt(grid->indexOf(widget));  // the layout item, not the widget
+    grid->addWidget(widget, row, column, 1, columnSpan);
+}
+
+} // namespace
+
 void CharCodeDialog::AddCharCode(Box charKind)
 {
     txtChar = AddLine("lblChar", QStringLiteral("ANSI Character:"), "txtChar", charKind);
@@ -15,11 +25,8 @@ void CharCodeDialog::AddCharCode(Box charKind)
     auto *grid = findChild<QGridLayout *>();
     int row, column, rowSpan, columnSpan;
     grid->getItemPosition(grid->indexOf(txtChar), &row, &column, &rowSpan, &columnSpan);
-    auto *lblCode = findChild<QLabel *>(QStringLiteral("lblCode"));
-    for (QWidget *widget : {static_cast<QWidget *>(lblCode), static_cast<QWidget *>(txtCode)})
-        delete grid->takeAt(grid->indexOf(widget));
-    grid->addWidget(lblCode, row - 1, 1);
-    grid->addWidget(txtCode, row, 1);
+    Move(grid, findChild<QLabel *>(QStringLiteral("lblCode")), row - 1, 1, 1);
+    Move(grid, txtCode, row, 1, 1);
     connect(txtChar, &QLineEdit::textChanged, this, &CharCodeDialog::txtChar_Change);
     connect(txtCode, &QLineEdit::textChanged, this, &CharCodeDialog::txtCode_Change);
 }
@@ -35,10 +42,8 @@ void CharCodeDialog::SpanBothColumns()
         if (column == 0 && widget != txtChar && widget->objectName() != QLatin1String("lblChar"))
             wide.append({widget, row});
     }
-    for (auto [widget, row] : wide) {
-        delete grid->takeAt(grid->indexOf(widget));
-        grid->addWidget(widget, row, 0, 1, 2);
-    }
+    for (auto [widget, row] : wide)
+        Move(grid, widget, row, 0, 2);
 }
 
 void CharCodeDialog::ClearCharCode()
