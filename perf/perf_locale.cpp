@@ -70,5 +70,8 @@ int main(int argc, char **argv)
                       plain_upper(a);
                       return a[0];
                   }));
+    // Count 0: what is left is the call and, for _Memicmp, the look at the locale.
+    perf::compare("_Memicmp", "Memcmp", "C/0", in_c([](char *a, char *b) { return _Memicmp(a, b, 0); }),
+                  in_c([](char *a, char *b) { return Memcmp(a, b, 0); }));
     return perf::run_with_ratios(argc, argv, "goals: same name <= 0.1, \"C\" paths about 1");
 }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace tvx {
@@ -68,7 +69,11 @@ struct CaseTables {
 // Case mappings differ between only a few locales: equal ones are shared.
 const CaseTables *case_tables(const char *tag)
 {
+    static std::map<std::string, const CaseTables *, std::less<>> of_tag;
+    if (auto it = of_tag.find(tag); it != of_tag.end())
+        return it->second;
     static std::vector<std::unique_ptr<CaseTables>> known;
+    const CaseTables *&slot = of_tag[tag];
     auto t = std::make_unique<CaseTables>();
     t->lower = std::make_unique<char16_t[]>(0x10000);
     t->upper = std::make_unique<char16_t[]>(0x10000);
@@ -76,9 +81,9 @@ const CaseTables *case_tables(const char *tag)
     for (const auto &k : known)
         if (std::memcmp(k->lower.get(), t->lower.get(), 0x20000) == 0 &&
             std::memcmp(k->upper.get(), t->upper.get(), 0x20000) == 0)
-            return k.get();
+            return slot = k.get();
     known.push_back(std::move(t));
-    return known.back().get();
+    return slot = known.back().get();
 }
 
 const CodePageTables *code_page(uint32_t number)

@@ -52,12 +52,15 @@ const plat::Collator *collator_of(const char *tag)
     return open[i].get();
 }
 
+// Asked once per locale: the platform's answer is slow to come.
 char decimal_of(LocaleId id)
 {
+    static std::array<char, kLocaleCount> known{};
+    char &point = known[static_cast<int>(id)];
     plat::Numeric n{};
-    if (!plat::locale_db().numeric(info(id).tag, n))
-        return 0;
-    return n.decimal < 0x80 ? static_cast<char>(n.decimal) : '.';
+    if (!point && plat::locale_db().numeric(info(id).tag, n))
+        point = n.decimal < 0x80 ? static_cast<char>(n.decimal) : '.';
+    return point;
 }
 
 // Rebuilds what the category gives the exports; false leaves the state alone.

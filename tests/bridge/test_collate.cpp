@@ -125,6 +125,12 @@ TEST_F(Collate, LongStrings)
     EXPECT_EQ(Strcoll(a.c_str(), b.c_str()), -1);
     std::u16string wa(a.begin(), a.end()), wb(b.begin(), b.end());
     EXPECT_EQ(Wcscoll(wb.c_str(), wa.c_str()), 1);
+    // Letters outside ASCII among the blocks of ASCII, and past the stack buffer.
+    use("german");
+    std::string umlaut = std::string(40, 'x') + "\xE4" + std::string(300, 'x');
+    std::string plain = std::string(40, 'x') + "b" + std::string(300, 'x');
+    EXPECT_EQ(Strcoll(umlaut.c_str(), plain.c_str()), -1);
+    EXPECT_EQ(Strcoll(umlaut.substr(0, 100).c_str(), plain.substr(0, 100).c_str()), -1);
 }
 
 TEST_F(Collate, CSortKeysAreCopies)

@@ -257,6 +257,10 @@ TEST(Locale, NarrowCaseFollowsCtype)
         EXPECT_EQ(_Strnicmp(r.upper, r.lower, 99), 0);
         EXPECT_EQ(_Memicmp(r.upper, r.lower, std::string(r.lower).size()), 0);
     }
+    // The upper case of the micro sign has no byte in 1252: nothing changes.
+    ASSERT_NE(Setlocale(TAVIX_LC_CTYPE, "german"), nullptr);
+    std::string micro = "a\xB5";
+    EXPECT_EQ(std::string(_Strupr(micro.data())), "a\xB5");
     // Two-byte characters map as characters: full-width A and a in 932.
     ASSERT_NE(Setlocale(TAVIX_LC_CTYPE, "japanese"), nullptr);
     std::string sjis = "a\x82\x60\x82\x81";
