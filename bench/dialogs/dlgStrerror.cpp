@@ -1,0 +1,50 @@
+#include "dlgStrerror.h"
+
+#include "../Binding.h"
+#include "../Module1.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+// "name = number" for each named error number of the library, in its order.
+QStringList ErrorItems()
+{
+    QStringList items;
+#define E(number, name, message) \
+    if (*#name)                  \
+        items << QStringLiteral(#name " = ") + Decimal(number);
+#include "../../bridge/src/errors.inc"
+#undef E
+    return items;
+}
+
+} // namespace
+
+dlgStrerror::dlgStrerror(wndMain &main)
+    : FunctionDialog(main, "dlgStrerror",
+                     QStringLiteral("Map an error number to an error message string.  Return a pointer to the "
+                                    "string."))
+{
+    txtBuffer = AddLine("lblBuffer", QStringLiteral("Error Message:"), "txtBuffer", Box::StringResult);
+    cbxError = AddField("lblError", QStringLiteral("Error numbers:"), new QComboBox, "cbxError");
+    cbxError->setEditable(false);
+    cbxError->addItems(ErrorItems());
+}
+
+void dlgStrerror::ClearFields()
+{
+    SetText(txtBuffer, QString());
+    cbxError->setCurrentIndex(0);
+}
+
+void dlgStrerror::btnExecute_Click()
+{
+    int32_t n;
+    if (ReadErrorNumber(n, cbxError))
+        return;
+    SetText(txtBuffer, TextFromPointer(Tavix::Strerror(n), false));
+}
+
+TAVIX_DIALOG(dlgStrerror)

@@ -1,0 +1,25 @@
+#include "dlg_Strerror.h"
+
+#include "../Module1.h"
+#include "ErrorText.h"
+
+#include <QLineEdit>
+
+dlg_Strerror::dlg_Strerror(wndMain &main)
+    : FunctionDialog(main, "dlg_Strerror",
+                     QStringLiteral("Map a user message followed by an error message for the last error to a "
+                                    "string.  Return a pointer to the string."))
+{
+    txtSrc = AddLine("lblError", QStringLiteral("User Message:"), "txtSrc", Box::StringInput);
+    txtDest = AddLine("lblBuffer", QStringLiteral("Destination String:"), "txtDest", Box::StringResult);
+}
+
+void dlg_Strerror::ClearFields()
+{
+    SetText(txtSrc, QString());
+    SetText(txtDest, QString());
+}
+
+void dlg_Strerror::btnExecute_Click() { SetText(txtDest, TextFromPointer(PrefixedErrorText(TextOf(txtSrc)), false)); }
+
+TAVIX_DIALOG(dlg_Strerror)

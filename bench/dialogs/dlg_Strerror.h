@@ -1,0 +1,17 @@
+// The prefixed message dialog: _strerror.
+#pragma once
+
+#include "../FunctionDialog.h"
+
+class dlg_Strerror : public FunctionDialog {
+    Q_OBJECT
+public:
+    explicit dlg_Strerror(wndMain &main);
+    void ClearFields() override;
+
+    QLineEdit *txtSrc;
+    QLineEdit *txtDest;
+
+private:
+    void btnExecute_Click() override;
+};
