@@ -260,10 +260,19 @@ TEST(LocaleBackends, SpaceAndNumbers)
     }
 }
 
-TEST(LocaleBackends, InstalledLocales)
+TEST(LocaleBackends, EverySupportedLocaleIsInstalled)
 {
-    for (const char *tag : {"en-US", "de-DE", "es-ES-u-co-trad", "zh-TW-u-co-big5han", "tr-TR", "nn-NO"})
+    const char *const tags[] = {
+#define LOCALE(id, tag, language, country, home, ansi, oem) tag,
+#include "locale_table.inc"
+#undef LOCALE
+    };
+    for (const char *tag : tags) {
         EXPECT_TRUE(locale_db().installed(tag)) << tag;
+        EXPECT_NE(locale_db().open_collator(tag), nullptr) << tag;
+        tvx::plat::Numeric n{};
+        EXPECT_TRUE(locale_db().numeric(tag, n)) << tag;
+    }
     EXPECT_FALSE(locale_db().installed("xx-YY"));
     EXPECT_EQ(locale_db().open_collator("xx-YY") != nullptr, !kWin32);  // ICU falls back to root
 }
