@@ -3,10 +3,10 @@
 // code built for wider instructions never stands in for the baseline's at
 // link time.
 //
-// Every read is an aligned vector (or an unaligned one checked to stay in
-// its page) that holds a unit the plain loop reads, so no read touches a
-// page the plain loop would not; reads past the terminator or before the
-// start stay inside such vectors.
+// No read touches a page that the plain loop would not: each one is an
+// aligned vector, or a few vectors checked to stay in one page, starting at
+// or around a unit that the plain loop reads. Reads past the terminator or
+// before the start stay inside such vectors.
 #pragma once
 
 #include "wide_kernels.h"
@@ -28,7 +28,9 @@ constexpr std::uintptr_t kNoLimit = UINTPTR_MAX;
 
 inline std::uintptr_t addr(const void *p) noexcept { return reinterpret_cast<std::uintptr_t>(p); }
 inline const char16_t *unit_at(std::uintptr_t a) noexcept { return reinterpret_cast<const char16_t *>(a); }
-inline unsigned first(Mask m) noexcept { return static_cast<unsigned>(__builtin_ctz(m)) / 2; }
+// Unit index of the lowest and of the highest set bit of a byte mask.
+template <class M>
+inline unsigned first(M m) noexcept { return static_cast<unsigned>(std::countr_zero(m)) / 2; }
 template <class M>
 inline unsigned last(M m) noexcept { return static_cast<unsigned>(std::bit_width(m) - 1) / 2; }
 inline std::size_t at_most(std::size_t i, std::size_t n) noexcept { return i < n ? i : n; }
@@ -55,13 +57,15 @@ struct Kernels {
     static TVX_VECTOR_STEP Mask zeros(Vec v) noexcept { return V::mask(V::eq(v, V::splat(0))); }
     static TVX_VECTOR_STEP Vec min4(Vec a, Vec b, Vec c, Vec d) noexcept { return V::min(V::min(a, b), V::min(c, d)); }
 
+    // The masks of two adjacent vectors as one.
+    static TVX_VECTOR_STEP std::uint64_t pair(Mask lo, Mask hi) noexcept { return lo | std::uint64_t{hi} << B; }
+
     // Unit index of the first zero lane in four vectors that hold one.
     static TVX_VECTOR_STEP std::size_t first4(Vec a, Vec b, Vec c, Vec d) noexcept
     {
-        if (std::uint64_t m = zeros(a) | std::uint64_t{zeros(b)} << B)
-            return static_cast<std::size_t>(__builtin_ctzll(m)) / 2;
-        std::uint64_t m = zeros(c) | std::uint64_t{zeros(d)} << B;
-        return U * 2 + static_cast<std::size_t>(__builtin_ctzll(m)) / 2;
+        if (std::uint64_t m = pair(zeros(a), zeros(b)))
+            return first(m);
+        return 2 * U + first(pair(zeros(c), zeros(d)));
     }
 
     // First unit at or after s, below limit, where keep() gives a zero lane;
@@ -72,9 +76,8 @@ struct Kernels {
     {
         std::uintptr_t p = addr(s) & ~(B - 1);
         if (fits(unit_at(p), 2 * B)) {  // two vectors at once: short strings end within them
-            std::uint64_t m = (zeros(keep(at(p))) | std::uint64_t{zeros(keep(at(p + B)))} << B) >> (addr(s) - p);
-            if (m)
-                return s + __builtin_ctzll(m) / 2;
+            if (std::uint64_t m = pair(zeros(keep(at(p))), zeros(keep(at(p + B)))) >> (addr(s) - p))
+                return s + first(m);
             p += B;
         } else if (Mask m = zeros(keep(at(p))) >> (addr(s) - p)) {
             return s + first(m);
@@ -148,8 +151,8 @@ struct Kernels {
         std::uintptr_t p = addr(s) & ~(B - 1), skip = addr(s) - p;
         if (fits(unit_at(p), 2 * B)) {  // two vectors at once, as in find
             Vec v0 = at(p), v1 = at(p + B);
-            std::uint64_t ends = (zeros(v0) | std::uint64_t{zeros(v1)} << B) >> skip;
-            std::uint64_t cs = (V::mask(V::eq(v0, cc)) | std::uint64_t{V::mask(V::eq(v1, cc))} << B) >> skip;
+            std::uint64_t ends = pair(zeros(v0), zeros(v1)) >> skip;
+            std::uint64_t cs = pair(V::mask(V::eq(v0, cc)), V::mask(V::eq(v1, cc))) >> skip;
             if (last_before_end(s, ends, cs, found))
                 return found;
             p += B;
@@ -208,12 +211,19 @@ struct Kernels {
         std::size_t i = (B - (addr(a) & (B - 1))) / 2;
         if (fits(a, 2 * B) && fits(b, 2 * B)) {  // two vectors at once, as in find
             Vec k0 = same(V::loadu(a), V::loadu(b)), k1 = same(V::loadu(a + U), V::loadu(b + U));
-            if (std::uint64_t m = zeros(k0) | std::uint64_t{zeros(k1)} << B)
-                return at_most(static_cast<std::size_t>(__builtin_ctzll(m)) / 2, n);
+            if (std::uint64_t m = pair(zeros(k0), zeros(k1)))
+                return at_most(first(m), n);
             i += U;
         } else if (std::size_t k = alike(a, b, at_most(i, n)); k < at_most(i, n)) {
             return k;
         }
+        return diff_aligned(a, b, i, n);
+    }
+
+    // diff from i on, where a + i is aligned and no unit before i stops it.
+    static TVX_VECTOR_STEP std::size_t diff_aligned(const char16_t *a, const char16_t *b, std::size_t i,
+                                                    std::size_t n) noexcept
+    {
         while (i < n) {
             if (!(addr(a + i) & (4 * B - 1))) {
                 // Blocks of four that b's page holds whole, none starting at or past n.
