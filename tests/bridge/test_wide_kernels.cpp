@@ -32,7 +32,8 @@ struct KernelSet {
 std::vector<KernelSet> kernel_sets()
 {
     namespace wk = tvx::wk;
-    std::vector<KernelSet> sets{{"dispatched", {wk::wlen, wk::wlen32, wk::wnlen, wk::wchr, wk::wrchr, wk::wdiff, wk::wcmp}}};
+    std::vector<KernelSet> sets{
+        {"dispatched", {wk::wlen, wk::wlen32, wk::wnlen, wk::wchr, wk::wrchr, wk::wdiff, wk::wcmp}}};
     if (const WideKernels *k = tvx::sse2_kernels())
         sets.push_back({"sse2", *k});
     if (const WideKernels *k = tvx::avx2_kernels())
@@ -90,8 +91,6 @@ TEST(WideKernels, ScansAgreeWithPlainLoops)
             }
 }
 
-// a: len units and a terminator; b the same with one change at d (or none
-// when d == len), so the first difference can be anywhere.
 // a[i] - b[i] where the plain loop stops, 0 when it reaches n.
 std::int32_t plain_cmp(const char16_t *a, const char16_t *b, std::size_t n)
 {
@@ -109,6 +108,8 @@ void check_diff(const KernelSet &set, const char16_t *a, const char16_t *b, std:
     }
 }
 
+// a: len units and a terminator; b the same with one change at d (or none
+// when d == len), so the first difference can be anywhere.
 void make_pair(char16_t *a, char16_t *b, std::size_t len, Units &u)
 {
     for (std::size_t i = 0; i < len; ++i)
