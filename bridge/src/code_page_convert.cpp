@@ -1,6 +1,7 @@
 // Text conversion through a code page's tables.
 #include "ctype_tables.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -36,11 +37,19 @@ std::size_t CodePageTables::decode(const char *s, std::size_t max_chars, char16_
                                    std::size_t cap) const noexcept
 {
     auto *p = reinterpret_cast<const unsigned char *>(s);
-    if (!two_byte) {  // one byte, one unit: find the end first, then a tight loop
-        std::size_t n = max_chars == SIZE_MAX ? std::strlen(s) : strnlen(s, max_chars);
-        if (n <= cap)
-            widen(p, n, out);
-        return n;
+    if (!two_byte) {  // one byte, one unit: short text in one pass, long text found whole first
+        std::size_t n = 0, first = std::min({max_chars, cap, std::size_t{16}});
+        for (; n < first; ++n) {
+            if (p[n] == 0)
+                return n;
+            out[n] = decoded[p[n]];
+        }
+        if (n == max_chars)
+            return n;
+        std::size_t rest = max_chars == SIZE_MAX ? std::strlen(s + n) : strnlen(s + n, max_chars - n);
+        if (n + rest <= cap)
+            widen(p + n, rest, out + n);
+        return n + rest;
     }
     std::size_t n = 0;
     for (; n < max_chars && *p; ++n) {
