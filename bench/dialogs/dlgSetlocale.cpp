@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QTextOption>
 
+#include <iterator>
+
 namespace {
 
 const char *const kCategories[] = {"LC_ALL", "LC_COLLATE", "LC_CTYPE", "LC_MONETARY", "LC_NUMERIC", "LC_TIME"};

@@ -2,7 +2,8 @@
 
 #include "../Binding.h"
 #include "../Module1.h"
-#include "ConvertedString.h"
+#include "Conversion.h"
+#include "SearchedString.h"
 
 #include <QLineEdit>
 
@@ -28,12 +29,13 @@ void dlgStrtod::ClearFields()
 
 void dlgStrtod::btnExecute_Click()
 {
-    ConvertedString buffer(TextOf(txtBuffer));
+    const QString typed = TextOf(txtBuffer);
+    const SearchedString buffer(typed);
     SetMarker();
-    const double value = UseUnicode ? Tavix::Wcstod(buffer.wide(), &buffer.endWide)
-                                    : Tavix::Strtod(buffer.narrow(), &buffer.end);
+    EndCell end;
+    const double value = UseUnicode ? Tavix::Wcstod(buffer, &end.wide) : Tavix::Strtod(buffer, &end.narrow);
     SetText(txtResult, DoubleText(value));
-    buffer.ShowTail(txtBuffer, txtTail);
+    ShowTail(end, typed, txtBuffer, txtTail);
     ReportError(this, txtResult);
 }
 

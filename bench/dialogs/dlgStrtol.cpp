@@ -2,7 +2,8 @@
 
 #include "../Binding.h"
 #include "../Module1.h"
-#include "ConvertedString.h"
+#include "Conversion.h"
+#include "SearchedString.h"
 
 #include <QLineEdit>
 
@@ -27,15 +28,17 @@ void dlgStrtol::ClearFields()
 
 void dlgStrtol::btnExecute_Click()
 {
-    ConvertedString buffer(TextOf(txtBuffer));
+    const QString typed = TextOf(txtBuffer);
+    const SearchedString buffer(typed);
     int32_t base;
-    if (ReadBase(base, txtBase, TextOf(txtBuffer) + QChar(0)))
+    if (ReadBase(base, txtBase, typed + QChar(0)))
         return;
     SetMarker();
-    const int32_t value = UseUnicode ? Tavix::Wcstol(buffer.wide(), &buffer.endWide, base)
-                                     : Tavix::Strtol(buffer.narrow(), &buffer.end, base);
+    EndCell end;
+    const int32_t value = UseUnicode ? Tavix::Wcstol(buffer, &end.wide, base)
+                                     : Tavix::Strtol(buffer, &end.narrow, base);
     SetText(txtResult, Decimal(value));
-    buffer.ShowTail(txtBuffer, txtTail);
+    ShowTail(end, typed, txtBuffer, txtTail);
     ReportError(this);
 }
 

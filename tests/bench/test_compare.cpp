@@ -61,7 +61,8 @@ void CompareTest::controls_data()
     const QStringList two = {"txtBuf1|lblBuf1|1st String:|string", "txtBuf2|lblBuf2|2nd String:|string",
                              "txtComp|lblComp|Strings compare as:|number-result"};
     const QStringList counted = two + QStringList{"txtCount|lblCount|Character Count:|number"};
-    const QString lead = "Compare two strings", countedLead = "Compare the specified number of characters in two strings";
+    const QString lead = "Compare two strings";
+    const QString countedLead = "Compare the specified number of characters in two strings";
     const QString nocase = " regardless of case", locale = " using locale-specific lexicographic order.";
     QTest::newRow("strcmp") << "strcmp" << lead + "." << two;
     QTest::newRow("wcscoll") << "wcscoll" << lead + locale << two;

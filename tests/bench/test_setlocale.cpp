@@ -65,8 +65,9 @@ void SetlocaleTest::controls()
     QCOMPARE(d->windowTitle(), "setlocale");
     QCOMPARE(d->lblInfo->text(), "Set one or all categories of a locale.  Get one or all categories of the current "
                                  "locale by selecting the (null) locale.");
-    CheckControls(d, {"txtCurrLocale|lblCurrLocale|Current Locale:|number-result", "cbxCategory|lblCategory|Category:|number",
-                      "cbxLang|lblLang|Language:|number", "cbxCP|lblCP|Code Page:|number"});
+    CheckControls(d, {"txtCurrLocale|lblCurrLocale|Current Locale:|number-result",
+                      "cbxCategory|lblCategory|Category:|number", "cbxLang|lblLang|Language:|number",
+                      "cbxCP|lblCP|Code Page:|number"});
     QCOMPARE(d->txtCurrLocale->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(d->txtCurrLocale->wordWrapMode(), QTextOption::WordWrap);
     auto items = [](QComboBox *box) {

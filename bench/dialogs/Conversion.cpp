@@ -1,4 +1,4 @@
-#include "ConvertedString.h"
+#include "Conversion.h"
 
 #include "../Binding.h"
 #include "../FunctionDialog.h"
@@ -12,18 +12,13 @@ namespace {
 constexpr int32_t kMarker = 1;  // EPERM: no conversion ever sets it
 }
 
-ConvertedString::ConvertedString(const QString &typed) : typed_(typed), units_(typed + QChar(0))
-{
-    if (!UseUnicode)
-        bytes_ = Narrow(units_);
-}
+const void *EndCell::address() const { return UseUnicode ? static_cast<const void *>(wide) : narrow; }
 
-void ConvertedString::ShowTail(QLineEdit *buffer, QLineEdit *tail) const
+void ShowTail(const EndCell &end, const QString &typed, QLineEdit *buffer, QLineEdit *tail)
 {
-    const void *at = UseUnicode ? static_cast<const void *>(endWide) : end;
-    const QString text = TextFromPointer(at, UseUnicode);
-    if (at) {
-        buffer->setSelection(0, int(qMax<qsizetype>(0, typed_.size() - text.size())));
+    const QString text = TextFromPointer(end.address(), UseUnicode);
+    if (end.address()) {
+        buffer->setSelection(0, int(qMax<qsizetype>(0, typed.size() - text.size())));
         buffer->setFocus();
     }
     SetText(tail, text);
