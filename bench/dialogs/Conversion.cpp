@@ -4,6 +4,7 @@
 #include "../FunctionDialog.h"
 #include "../Module1.h"
 #include "../Prompter.h"
+#include "Crossing.h"
 #include "ErrorText.h"
 
 #include <QLineEdit>
@@ -18,7 +19,10 @@ void ShowTail(const EndCell &end, const QString &typed, QLineEdit *buffer, QLine
 {
     const QString text = TextFromPointer(end.address(), UseUnicode);
     if (end.address()) {
-        buffer->setSelection(0, int(qMax<qsizetype>(0, typed.size() - text.size())));
+        // Counted in the units of the call: a character outside the code page
+        // is one "?" in a narrow tail but may be two units of the typed text,
+        // while the converted part holds none of them.
+        buffer->setSelection(0, int(qMax<qsizetype>(0, UnitsOfCall(typed) - UnitsOfCall(text))));
         buffer->setFocus();
     }
     SetText(tail, text);

@@ -13,6 +13,7 @@ private slots:
     void controls();
     void conversions_data();
     void conversions();
+    void tailOutsideTheCodePage();
     void baseAnsweredNo();
     void onlyTheFirstOverflows();
     void decimalCommaShownAsPoint();
@@ -126,6 +127,35 @@ void NumbersTest::conversions()
         QCOMPARE(f->prompter.told,
                  error.isEmpty() ? QStringList() : QStringList{"Error: " + d->windowTitle() + ": " + error});
         QVERIFY(f->prompter.asked.isEmpty());
+        d->close();
+    }
+}
+
+// A narrow tail shows "?" for a character the code page lacks; the selection
+// still covers just the converted digits. The wide floating-point conversion
+// reports such a unit as an illegal sequence.
+void NumbersTest::tailOutsideTheCodePage()
+{
+    const QString pair = QString::fromUtf8("\U0001F600");
+    for (const Path &path : kPaths) {
+        FunctionDialog *d = OpenOn(path, "strtol");
+        PutAll(d, {"txtBuffer", "12" + pair + pair, "txtBase", "10"});
+        Execute(d);
+        QCOMPARE(Text(d, "txtResult"), "12");
+        QVERIFY2(Text(d, "txtTail") == (path.wide ? pair + pair : "??"), path.name);
+        QCOMPARE(Selection(d, "txtBuffer"), std::make_pair(0, 2));
+        d->close();
+    }
+    const QString euro = QString::fromUtf8("\u20ac");
+    for (const Path &path : kPaths) {
+        f->prompter.told.clear();
+        FunctionDialog *d = OpenOn(path, "strtod");
+        Put(d, "txtBuffer", "12" + euro);
+        Execute(d);
+        QVERIFY2(Text(d, "txtResult") == (path.wide ? "???" : "12"), path.name);
+        QCOMPARE(Text(d, "txtTail"), euro);
+        QCOMPARE(f->prompter.told,
+                 path.wide ? QStringList{"Error: wcstod: Illegal byte sequence."} : QStringList());
         d->close();
     }
 }
