@@ -151,10 +151,17 @@ void CompareTest::verdicts()
     QFETCH(QString, verdict);
     QFETCH(QString, shownCount);
     QVERIFY(Tavix::Setlocale(TAVIX_LC_ALL, locale.toLatin1().constData()));
+    auto wideCalls = [] {
+        return Tavix::Wcscmp.calls() + Tavix::Wcscoll.calls() + Tavix::_Wcsicmp.calls() + Tavix::_Wcsicoll.calls()
+            + Tavix::Wcsncmp.calls() + Tavix::_Wcsncoll.calls() + Tavix::_Wcsnicmp.calls()
+            + Tavix::_Wcsnicoll.calls();
+    };
     for (const Path &path : kPaths) {
         FunctionDialog *d = OpenOn(path, function);
         PutAll(d, {"txtBuf1", first, "txtBuf2", second, "txtCount", count});
+        const long wide = wideCalls();
         Execute(d);
+        QCOMPARE(wideCalls() - wide, path.wide ? 1 : 0);
         QVERIFY2(Text(d, "txtComp") == verdict, path.name);
         QCOMPARE(Text(d, "txtBuf1"), first);
         if (function.contains('n'))

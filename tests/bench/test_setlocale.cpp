@@ -156,6 +156,7 @@ void SetlocaleTest::steps()
         Tavix::Setlocale(TAVIX_LC_ALL, "C");
         f->prompter.told.clear();
         dlgSetlocale *d = OpenOn(path);
+        const long wide = Tavix::_Wsetlocale.calls(), narrow = Tavix::Setlocale.calls();
         for (const QString &execute : executes) {
             const QStringList choice = execute.split(u'|');
             Choose(d->cbxCategory, choice[0]);
@@ -163,6 +164,9 @@ void SetlocaleTest::steps()
             Choose(d->cbxCP, choice[2]);
             Execute(d);
         }
+        // The width of the settings picks the export, whatever the caption.
+        QCOMPARE(Tavix::_Wsetlocale.calls() > wide, path.wide);
+        QCOMPARE(Tavix::Setlocale.calls() > narrow, !path.wide);
         QVERIFY2(TextOf(d->txtCurrLocale) == shown, path.name);
         QVERIFY2(f->prompter.told == told, path.name);
         QVERIFY2(LibraryName(TAVIX_LC_ALL) == after, path.name);
