@@ -80,7 +80,7 @@ void NumbersTest::conversions_data()
     QTest::addColumn<QString>("error");
     const QString range = "Result too large.";
     const QString huge = "1" + QString(3000, u'0');
-    auto row = [](const char *name, const char *function, const QString &string, const char *base,
+    auto row = [](const char *name, const char *function, const QString &string, const QString &base,
                   const QString &result, const QString &tail, int selected, const QString &error) {
         QTest::newRow(name) << function << string << base << result << tail << selected << error;
     };
@@ -90,6 +90,7 @@ void NumbersTest::conversions_data()
     row("ff base 10", "strtol", "ff", "10", "0", "ff", 0, "");
     row("base 1 reads as 2", "strtol", "1012", "1", "5", "2", 3, "");
     row("base 99 reads as 36", "strtol", "zz!", "99", "1295", "!", 2, "");
+    row("base of thousands of digits", "strtol", "zz!", QString(3000, u'9'), "1295", "!", 2, "");
     row("largest", "strtol", "2147483647", "10", "2147483647", "", 10, "");
     row("one past the largest", "strtol", "2147483648", "10", "2147483647", "", 10, range);
     row("one past the smallest", "strtol", "-2147483649 x", "10", "-2147483648", " x", 11, range);
