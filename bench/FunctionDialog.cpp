@@ -69,9 +69,6 @@ FunctionDialog::FunctionDialog(wndMain &owner, const char *name, const QString &
 
 void FunctionDialog::Load()
 {
-    ensurePolished();  // styles and fonts settle the size, which placement measures
-    layout()->activate();
-    PlaceDialog(this, &main, PlaceDlgFrame | PlaceCaption | PlaceMenu, designed_);
     const QString chosen = main.cbxCFunction->currentText();
     setWindowTitle(chosen);
     FunctionIndex = 0;
@@ -87,6 +84,11 @@ void FunctionDialog::Load()
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     order.front()->setFocus();
+    // Placed last: the texts set above decide the size that the screen's
+    // edges hold back.
+    ensurePolished();
+    layout()->activate();
+    PlaceDialog(this, &main, PlaceDlgFrame | PlaceCaption | PlaceMenu, designed_);
 }
 
 void FunctionDialog::FunctionNames(std::initializer_list<QStringList> namesPerIndex) { names_ = namesPerIndex; }

@@ -24,8 +24,9 @@ public:
     // boxes are read-only on the button face.
     enum class Box { StringInput, StringResult, NumberInput, NumberResult };
 
-    // Load: placement, caption from the function chosen in the main window,
-    // FunctionIndex and label placeholders, ClearFields, then LoadSteps.
+    // Load: caption from the function chosen in the main window,
+    // FunctionIndex and label placeholders, ClearFields, LoadSteps, then
+    // placement, once the texts have settled the dialog's size.
     void Load();
     // Sets the boxes to their initial content, in the order the dialog lists.
     virtual void ClearFields() = 0;

@@ -204,9 +204,15 @@ void MainTest::dispatchRows()
 }
 
 // Whatever dialogs exist, each opens for each of its names, in either width,
-// captioned with the name, and is released when cancelled.
+// captioned with the name, and is released when cancelled. Opened from a main
+// window at the bottom right of the screen, each ends exactly at its edges,
+// whatever texts its Load set.
 void MainTest::everyBuiltDialogOpens()
 {
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const QRect screen = w->screen()->geometry();
+    w->move(screen.right() - 40, screen.bottom() - 30);
     int opened = 0;
     for (bool wide : {false, true}) {
         if (w->chkUCS->isChecked() != wide)
@@ -223,6 +229,8 @@ void MainTest::everyBuiltDialogOpens()
             QCOMPARE(dialog->windowTitle(), name);
             QCOMPARE(dialog->parentWidget(), w.get());
             dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+            QVERIFY2(dialog->frameGeometry().bottomRight() == screen.bottomRight(), qPrintable(name));
             QTest::mouseClick(dialog->btnCancel, Qt::LeftButton);
             QTRY_VERIFY(dialog.isNull());
         }
