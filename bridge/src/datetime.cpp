@@ -11,6 +11,7 @@ std::tm local_now() noexcept
 #ifdef _WIN32
     localtime_s(&tm, &now);
 #else
+    tzset();  // localtime_r need not look at TZ again; the zone may have changed
     localtime_r(&now, &tm);
 #endif
     return tm;

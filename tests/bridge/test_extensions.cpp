@@ -343,4 +343,29 @@ TEST(DateTime, WritesTheLocalDateAndTime)
     tzset();
 }
 
+// A host that changes TZ and never calls tzset itself still gets the time of
+// the new zone, as the C library's own localtime gives it.
+TEST(DateTime, FollowsAZoneChangedSinceTheLastCall)
+{
+    const char *saved = std::getenv("TZ");
+    std::string keep = saved ? saved : "";
+    setenv("TZ", "AAA-5", 1);
+    tzset();
+    char buf[9];
+    _Strtime(buf);  // the library has now seen the first zone
+    for (const char *zone : {"BBB+3", "CCC+3"}) {
+        setenv("TZ", zone, 1);
+        std::time_t before = std::time(nullptr);
+        _Strtime(buf);
+        std::time_t after = std::time(nullptr);
+        tzset();
+        if (local_text(before, "%H:%M:%S") == local_text(after, "%H:%M:%S")) {
+            EXPECT_EQ(std::string(buf), local_text(before, "%H:%M:%S")) << zone;
+            break;
+        }
+    }
+    saved ? setenv("TZ", keep.c_str(), 1) : unsetenv("TZ");
+    tzset();
+}
+
 }  // namespace
