@@ -95,12 +95,12 @@ void wndMain::BuildLayout(QWidget *client)
     options->addWidget(optLP);
     options->addWidget(optSBA);
     auto *layout = new QVBoxLayout(client);
-    layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed single border
     layout->addWidget(lblCFunction);
     layout->addWidget(cbxCFunction);
     layout->addWidget(chkUCS);
     layout->addWidget(frmArgs);
     setCentralWidget(client);
+    QMainWindow::layout()->setSizeConstraint(QLayout::SetFixedSize);  // a fixed single border
 }
 
 void wndMain::Load()

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -99,8 +100,16 @@ void MainTest::startUp()
     QVERIFY(!UseUnicode && PassAsPointers);
     QCOMPARE(Tavix::geterrno(), 1);  // the first library call
     QCOMPARE(w->windowTitle(), "Tavix.dll Test");
+    QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QStringList menu;
+    for (const QAction *item : w->menuBar()->actions().front()->menu()->actions())
+        menu << (item->isSeparator() ? "-" : item->text());
+    QCOMPARE(menu, QStringList({"Help &Contents...", "&How to Use Help...", "-", "&About...", "E&xit"}));
+    QCOMPARE(w->menuBar()->actions().front()->text(), "&Help");
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QCOMPARE(w->minimumSize(), w->maximumSize());  // a fixed border
     for (QListWidget *list : {w->lbxMemFunction, w->lbxStrFunction, w->lbxWcsFunction})
         QVERIFY(!list->isVisible() && !list->isEnabled());
     QCOMPARE(w->lbxMemFunction->count() + w->lbxStrFunction->count() + w->lbxWcsFunction->count(), 72);
