@@ -1,6 +1,7 @@
 // Strtod and Wcstod: one scanner over narrow bytes and over wide units
 // narrowed one at a time, then a correctly rounded conversion.
 #include "internal.h"
+#include "ctype_tables.h"
 #include "numbers.h"
 
 #include <charconv>
@@ -48,9 +49,19 @@ struct Bytes {
     char operator()(const char *p) const noexcept { return *p; }
 };
 
+// A unit with a two-byte form reads as its lead byte, which no number
+// holds: it ends the number without being an illegal sequence.
 struct CodePageUnits {
     const tvx::LocaleUse &loc;
-    bool narrow(char16_t u, char &c) const noexcept { return loc.narrow_unit(u, c); }
+    bool narrow(char16_t u, char &c) const noexcept
+    {
+        const tvx::CodePageTables *page = loc.ctype().code_page;
+        if (!page || !page->two_byte)
+            return loc.narrow_unit(u, c);
+        uint16_t form = page->encode[u];
+        c = static_cast<char>(form > 0xFF ? form >> 8 : form);
+        return form != 0 || u == 0;
+    }
 };
 
 // "C" narrows a unit exactly when it is below 256: no call per unit.

@@ -316,4 +316,25 @@ TEST_F(NumbersInGerman, WideTextNarrowsThroughTheCodePage)
         expect_wide(c);
 }
 
+class NumbersInJapanese : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(Setlocale(TAVIX_LC_ALL, "Japanese"), nullptr); }
+    void TearDown() override { Setlocale(TAVIX_LC_ALL, "C"); }
+};
+
+// A character that the code page holds in two bytes has a narrow form: it
+// ends the number like any other non-digit, but it is no illegal sequence.
+TEST_F(NumbersInJapanese, TwoByteCharactersHaveANarrowForm)
+{
+    const WideCase cases[] = {
+        {u"1.5\u65e5\u672c", 1.5, 3, kMarker},
+        {u"2\u3000", 2.0, 1, kMarker},
+        {u"3\uff71", 3.0, 1, kMarker},  // half-width katakana: one byte
+        {u"\u65e5" u"4", 0.0, 0, kMarker},
+        {u"5\u65e5\u00e9", 5.0, 1, TAVIX_EILSEQ},  // no e acute in this code page
+    };
+    for (const WideCase &c : cases)
+        expect_wide(c);
+}
+
 }  // namespace
