@@ -61,7 +61,7 @@ char *TAVIX_CALL _Strerror(const char *prefix)
         // separator, message and line feed always fit.
         std::size_t room = tvx::kMessageSize - 1 - m.length - 1 - 2;
         at = strnlen(prefix, room);
-        std::memcpy(out, prefix, at);
+        std::memmove(out, prefix, at);  // the prefix may be an earlier text of this buffer
         std::memcpy(out + at, ": ", 2);
         at += 2;
     }

@@ -122,6 +122,15 @@ TEST(Strerror, LongPrefixLosesItsEndOnly)
     }
 }
 
+// The text of an earlier call, passed back as the prefix, is read before it
+// is overwritten.
+TEST(Strerror, PrefixMayLieInTheMessageBuffer)
+{
+    seterrno(2);
+    EXPECT_STREQ(_Strerror(Strerror(13)), "Permission denied: No such file or directory\n");
+    EXPECT_STREQ(_Strerror(Strerror(13) + 5), "ssion denied: No such file or directory\n");
+}
+
 TEST(Strerror, BothShareOneBufferPerThread)
 {
     seterrno(13);
