@@ -70,7 +70,9 @@ TEST_F(Collate, LocaleOrder)
         {"spanish-modern", "chico", "cuna", -1, -1},
         {"swedish", "\xE4", "z", 1, 1},
         {"turkish", "\xFD", "i", -1, -1},     // dotless i before i
-        {"russian", "\xE0", "z", -1, -1},     // Cyrillic before Latin
+        {"russian", "\xE0", "z", 1, 1},       // Latin first, as in every locale
+        {"korean", "\xB0\xA1", "z", 1, 1},    // Hangul after Latin too
+        {"chinese_china", "\xD6\xD0", "z", 1, 1},
         {"czech", "ch", "h", 1, 1},
     };
     for (const auto &r : rows) {
@@ -93,7 +95,8 @@ TEST_F(Collate, WideOrder)
     EXPECT_EQ(_Wcsncoll(u"abcX", u"abcY", 4), -1);
     EXPECT_EQ(_Wcsnicoll(u"ABCx", u"abcY", 4), -1);
     use("greek");
-    EXPECT_EQ(Wcscoll(u"\u03B1", u"z"), -1);  // Greek first, whatever the code page
+    EXPECT_EQ(Wcscoll(u"\u03B1", u"z"), 1);  // Latin first, Greek next, in every locale
+    EXPECT_EQ(Wcscoll(u"\u03B1", u"\u0436"), -1);
 }
 
 TEST_F(Collate, CountedForms)

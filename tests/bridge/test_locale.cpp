@@ -30,9 +30,19 @@ struct NameCase {
     const char *expanded;  // "(null)" when refused
 };
 
+void expect_expansions(const NameCase *begin, const NameCase *end)
+{
+    for (const NameCase *c = begin; c != end; ++c) {
+        SCOPED_TRACE(c->name);
+        ASSERT_EQ(set(TAVIX_LC_CTYPE, "C"), "C");
+        EXPECT_EQ(set(TAVIX_LC_CTYPE, c->name), c->expanded);
+        EXPECT_EQ(set(TAVIX_LC_CTYPE, nullptr), std::string(c->expanded) == "(null)" ? "C" : c->expanded);
+    }
+    set(TAVIX_LC_ALL, "C");
+}
+
 TEST(Locale, ExpandsNames)
 {
-    setenv("LC_ALL", "de_AT.UTF-8", 1);
     const NameCase cases[] = {
         {"C", "C"},
         {"german", "German_Germany.1252"},
@@ -63,9 +73,6 @@ TEST(Locale, ExpandsNames)
         {"_us", "(null)"},
         {"klingon", "(null)"},
         {"english_mars", "(null)"},
-        {"", "German_Austria.1252"},                     // the user's default
-        {".OCP", "German_Austria.850"},
-        {".1250", "German_Austria.1250"},
         {".", "(null)"},
         {"japanese", "Japanese_Japan.932"},
         {"chinese_china", "Chinese_China.936"},
@@ -73,24 +80,41 @@ TEST(Locale, ExpandsNames)
         {"norwegian-nynorsk", "Norwegian-Nynorsk_Norway.1252"},
         {"turkish", "Turkish_Turkey.1254"},
         {"German_Germany.1252", "German_Germany.1252"},
-        {"English_United States.1200", "(null)"},        // UTF-16: characters of 4 bytes
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_EQ(set(TAVIX_LC_CTYPE, "C"), "C");
-        EXPECT_EQ(set(TAVIX_LC_CTYPE, c.name), c.expanded);
-        EXPECT_EQ(set(TAVIX_LC_CTYPE, nullptr), std::string(c.expanded) == "(null)" ? "C" : c.expanded);
-    }
-    setenv("LC_ALL", "xx_YY", 1);
-    EXPECT_EQ(set(TAVIX_LC_CTYPE, ""), "English_United States.1252");
-    unsetenv("LC_ALL");
-    set(TAVIX_LC_ALL, "C");
+    expect_expansions(std::begin(cases), std::end(cases));
 }
 
+#ifndef _WIN32
+// The user's default locale comes from the environment, as POSIX programs find it.
+TEST(Locale, UserDefaultFromEnvironment)
+{
+    unsetenv("LC_CTYPE");
+    setenv("LANG", "fr_CA.UTF-8", 1);
+    setenv("LC_ALL", "de_AT.UTF-8", 1);
+    const NameCase by_lc_all[] = {
+        {"", "German_Austria.1252"},
+        {".OCP", "German_Austria.850"},
+        {".1250", "German_Austria.1250"},
+    };
+    expect_expansions(std::begin(by_lc_all), std::end(by_lc_all));
+    unsetenv("LC_ALL");
+    const NameCase by_lang[] = {{"", "French_Canada.1252"}};
+    expect_expansions(std::begin(by_lang), std::end(by_lang));
+    setenv("LANG", "xx_YY", 1);
+    const NameCase unknown[] = {{"", "English_United States.1252"}};
+    expect_expansions(std::begin(unknown), std::end(unknown));
+    unsetenv("LANG");
+}
+#endif
+
+// UTF-16 is the one code page of 4 digits whose characters are longer than
+// 2 bytes; a platform that has no narrow form of it refuses it outright.
 TEST(Locale, RefusedCodePageOfCtypeLeavesCategory)
 {
     set(TAVIX_LC_ALL, "german");
-    EXPECT_EQ(set(TAVIX_LC_COLLATE, "english_us.1200"), "English_United States.1200");
+    if (!Setlocale(TAVIX_LC_COLLATE, "english_us.1200"))
+        GTEST_SKIP() << "code page 1200 unknown to this platform";
+    EXPECT_EQ(set(TAVIX_LC_COLLATE, nullptr), "English_United States.1200");
     EXPECT_EQ(set(TAVIX_LC_CTYPE, "english_us.1200"), "(null)");
     EXPECT_EQ(set(TAVIX_LC_CTYPE, nullptr), "German_Germany.1252");
     // LC_ALL: every category but LC_CTYPE takes it, so the combined name comes back.
