@@ -10,10 +10,10 @@ namespace tvx::plat {
 namespace {
 
 // The calls read an empty string through its terminator: a length of 0 is
-// refused where an empty string is not.
+// refused where an empty string is not. -1 already means "up to the 0".
 const WCHAR *text(const char16_t *s, int32_t &n) noexcept
 {
-    if (n > 0)
+    if (n != 0)
         return reinterpret_cast<const WCHAR *>(s);
     n = -1;
     return L"";
