@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Each "@" in turn becomes the word its list gives for the index; no word
@@ -29,6 +31,19 @@ QString FillPlaceholders(QString info, const QList<QStringList> &words, int inde
         info = info.mid(before.size() + 1);
     }
     return done + info;
+}
+
+// Wide enough for half the text and its longest word: whatever the first
+// line leaves fits the second, so the description never takes a third.
+void FitInTwoLines(QLabel *label)
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    const QString text = label->text();
+    int longest = 0;
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts))
+        longest = std::max(longest, metrics.horizontalAdvance(word + u' '));
+    const int whole = metrics.horizontalAdvance(text);
+    label->setMinimumWidth(std::min(whole, whole / 2 + longest + metrics.averageCharWidth()));
 }
 
 } // namespace
@@ -87,6 +102,7 @@ void FunctionDialog::Load()
     // Placed last: the texts set above decide the size that the screen's
     // edges hold back.
     ensurePolished();
+    FitInTwoLines(lblInfo);
     layout()->activate();
     PlaceDialog(this, &main, PlaceDlgFrame | PlaceCaption | PlaceMenu, designed_);
 }

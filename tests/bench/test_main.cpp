@@ -213,9 +213,9 @@ void MainTest::dispatchRows()
 }
 
 // Whatever dialogs exist, each opens for each of its names, in either width,
-// captioned with the name, and is released when cancelled. Opened from a main
-// window at the bottom right of the screen, each ends exactly at its edges,
-// whatever texts its Load set.
+// captioned with the name, its description in one or two lines, and is
+// released when cancelled. Opened from a main window at the bottom right of
+// the screen, each ends exactly at its edges, whatever texts its Load set.
 void MainTest::everyBuiltDialogOpens()
 {
     w->show();
@@ -240,6 +240,7 @@ void MainTest::everyBuiltDialogOpens()
             dialog->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
             QVERIFY2(dialog->frameGeometry().bottomRight() == screen.bottomRight(), qPrintable(name));
+            QVERIFY2(dialog->lblInfo->height() <= 2 * dialog->lblInfo->fontMetrics().lineSpacing(), qPrintable(name));
             QTest::mouseClick(dialog->btnCancel, Qt::LeftButton);
             QTRY_VERIFY(dialog.isNull());
         }
