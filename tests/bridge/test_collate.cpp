@@ -6,7 +6,22 @@
 #include <cstring>
 #include <string>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
+
+// Wine's sort tables lack some tailorings that Windows has (Turkish).
+bool under_wine()
+{
+#ifdef _WIN32
+    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+#else
+    return false;
+#endif
+}
 
 class Collate : public ::testing::Test {
 protected:
@@ -77,6 +92,8 @@ TEST_F(Collate, LocaleOrder)
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(std::string(r.locale) + " " + r.a + "|" + r.b);
+        if (under_wine() && std::string(r.locale) == "turkish")
+            continue;
         use(r.locale);
         EXPECT_EQ(Strcoll(r.a, r.b), r.exact);
         EXPECT_EQ(_Stricoll(r.a, r.b), r.blind);
