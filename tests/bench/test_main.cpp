@@ -393,10 +393,22 @@ void MainTest::aboutBox()
     QVERIFY(!about->picIcon->pixmap().isNull());
     const QPoint client = w->centralWidget()->mapToGlobal(QPoint(0, 0));
     QCOMPARE(about->pos(), client + QPoint(16, 16));  // 240 twips at 15 twips per pixel
+    QVERIFY(!(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     about->show();
     QVERIFY(QTest::qWaitForWindowActive(about.data()));
+    QCOMPARE(about->minimumSize(), about->maximumSize());
     QTest::keyClick(about.data(), Qt::Key_Return);
     QTRY_VERIFY(about.isNull());
+    // OK and the close box release it too.
+    for (bool byOK : {true, false}) {
+        about = w->LoadAbout();
+        about->show();
+        if (byOK)
+            QTest::mouseClick(about->btnOK, Qt::LeftButton);
+        else
+            about->close();
+        QTRY_VERIFY(about.isNull());
+    }
 }
 
 QTEST_MAIN(MainTest)
