@@ -19,8 +19,8 @@ namespace {
 constexpr std::array<std::string_view, 6> category_names = {
     "LC_ALL", "LC_COLLATE", "LC_CTYPE", "LC_MONETARY", "LC_NUMERIC", "LC_TIME"};
 
-// Five pairs of a category name, "=" and a name, with four ";".
-constexpr std::size_t kCombinedSize = 5 * (11 + 1 + 2 * kMaxNameLength) + 4 + 1;
+// Five pairs of a category name, "=" and a name, with four ";" and the 0.
+constexpr std::size_t kCombinedSize = 5 * (11 + 1 + kMaxExpandedLength) + 4 + 1;
 
 struct State {
     std::array<Expansion, 6> cat;  // 1 to 5
@@ -37,20 +37,20 @@ State &state()
     return s;
 }
 
-const plat::Collator *collator_of(const char *tag)
+// Collators open once and stay: slot kLocaleCount holds the default collation.
+const plat::Collator *collator_in(int slot, const char *tag)
 {
     static std::array<std::unique_ptr<plat::Collator>, kLocaleCount + 1> open;
     static std::array<bool, kLocaleCount + 1> tried{};
-    int i = kLocaleCount;  // the platform's default collation
-    for (int k = 0; k < kLocaleCount; ++k)
-        if (info(static_cast<LocaleId>(k)).tag == tag)
-            i = k;
-    if (!tried[i]) {
-        tried[i] = true;
-        open[i] = plat::locale_db().open_collator(tag);
+    if (!tried[slot]) {
+        tried[slot] = true;
+        open[slot] = plat::locale_db().open_collator(tag);
     }
-    return open[i].get();
+    return open[slot].get();
 }
+
+const plat::Collator *collator_of(LocaleId id) { return collator_in(static_cast<int>(id), info(id).tag); }
+const plat::Collator *default_collator() { return collator_in(kLocaleCount, "und"); }
 
 // Asked once per locale: the platform's answer is slow to come.
 char decimal_of(LocaleId id)
@@ -77,7 +77,7 @@ bool rebuild(State &s, int category, const Expansion &e)
             return false;
         s.decimal_point = point;
     } else if (category == TAVIX_LC_COLLATE) {
-        s.collator = e.is_c ? nullptr : collator_of(info(e.lang).tag);
+        s.collator = e.is_c ? nullptr : collator_of(e.lang);
     }
     return true;
 }
@@ -179,7 +179,7 @@ void publish(LocaleChange &change, const State &s)
     setting.ctype = s.ctype;
     setting.decimal_point = s.decimal_point;
     setting.collator = s.collator;
-    setting.fallback = s.ctype ? collator_of("und") : nullptr;
+    setting.fallback = s.ctype ? default_collator() : nullptr;
     static LocaleSetting last;
     if (setting.ctype == last.ctype && setting.decimal_point == last.decimal_point &&
         setting.collator == last.collator && setting.fallback == last.fallback)
