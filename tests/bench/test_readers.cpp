@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 
 #include <climits>
@@ -21,6 +23,7 @@ private slots:
     void sync_data();
     void sync();
     void syncSettlesOnNul();
+    void realQuestionBox();
 };
 
 void ReadersTest::readNumber_data()
@@ -235,6 +238,41 @@ void ReadersTest::syncSettlesOnNul()
     QVERIFY(changes < 10);
     QCOMPARE(txtChar.text(), QString());
     QVERIFY(txtCode.text() == "0" || txtCode.text().isEmpty());
+}
+
+// Without a scripted prompter a reader asks in a real message box: question
+// icon, Yes and No, Yes the default, so Enter answers Yes.
+void ReadersTest::realQuestionBox()
+{
+    for (bool pressNo : {false, true}) {
+        QLineEdit box("0");
+        box.show();
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        bool yesIsDefault = false;
+        QTimer::singleShot(0, [&] {
+            auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!question)
+                return;
+            title = question->windowTitle();
+            text = question->text();
+            icon = question->icon();
+            buttons = question->standardButtons();
+            yesIsDefault = static_cast<QAbstractButton *>(question->defaultButton()) == question->button(QMessageBox::Yes);
+            if (pressNo)
+                question->button(QMessageBox::No)->click();
+            else
+                QTest::keyClick(question, Qt::Key_Return);
+        });
+        int32_t got = -1;
+        QCOMPARE(ReadCount(got, &box), pressNo);
+        QCOMPARE(title, "Confirm");
+        QCOMPARE(text, "Use zero character/byte count ?");
+        QCOMPARE(icon, QMessageBox::Question);
+        QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
+        QVERIFY(yesIsDefault);
+    }
 }
 
 QTEST_MAIN(ReadersTest)
