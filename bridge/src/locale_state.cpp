@@ -79,11 +79,6 @@ LocaleUse::~LocaleUse()
 
 bool LocaleUse::is_space(char16_t u) const noexcept
 {
-    return u < 256 ? ctype_->narrow_space[u] != 0 : is_space_wide(u);
-}
-
-bool LocaleUse::is_space_wide(char16_t u) const noexcept
-{
     if (!ctype_->wide_space)
         return u < 256 && c_space[u] != 0;
     return (ctype_->wide_space[u >> 3] >> (u & 7) & 1) != 0;

@@ -43,10 +43,9 @@ public:
     // not "C"; null while LC_CTYPE is "C".
     const plat::Collator *default_collator() const noexcept { return fallback_; }
 
-    // White space of the conversions: a unit below 256 is classified as a
-    // byte of the current code page, any other as a wide unit.
+    // White space of the conversions for a wide unit; narrow text has
+    // ctype().narrow_space, by byte of the current code page.
     bool is_space(char16_t u) const noexcept;
-    bool is_space_wide(char16_t u) const noexcept;
     char16_t fold_wide(char16_t u) const noexcept;  // lower-case fold of one code unit
     // Narrow form of one code unit in the current code page; false when it has none.
     bool narrow_unit(char16_t u, char &out) const noexcept;

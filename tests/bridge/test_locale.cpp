@@ -319,6 +319,31 @@ TEST(Locale, WideCaseFollowsCtype)
     set(TAVIX_LC_ALL, "C");
 }
 
+TEST(Locale, WhiteSpaceFollowsCtype)
+{
+    struct Row {
+        const char *locale;
+        const char *narrow;
+        int32_t narrow_value;
+        const char16_t *wide;
+        int32_t wide_value;
+    };
+    const Row rows[] = {
+        {"C", "\xA0" "7", 0, u"\u00A0" "7", 0},
+        {"C", " \t\n\v\f\r7", 7, u" \t\n\v\f\r7", 7},
+        {"german", "\xA0" "7", 7, u"\u00A0\u2003" "7", 7},  // no-break space, em space
+        // The ideographic space is two bytes in 932, so no narrow white space.
+        {"japanese", "\x81\x40" "7", 0, u"\u00A0\u3000" "7", 7},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.locale);
+        ASSERT_NE(Setlocale(TAVIX_LC_CTYPE, r.locale), nullptr);
+        EXPECT_EQ(Strtol(r.narrow, nullptr, 10), r.narrow_value);
+        EXPECT_EQ(Wcstol(r.wide, nullptr, 10), r.wide_value);
+    }
+    set(TAVIX_LC_ALL, "C");
+}
+
 TEST(Locale, DecimalPointFollowsNumeric)
 {
     char16_t wide[] = u"1,5";
