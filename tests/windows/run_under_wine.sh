@@ -15,4 +15,5 @@ trap cleanup EXIT
 unset DISPLAY WAYLAND_DISPLAY
 wineboot -i >/dev/null 2>&1
 wineserver -w
-ctest --test-dir "$tree" --output-on-failure "$@"
+# A test that hangs under Wine ends at the timeout instead of holding the run.
+ctest --test-dir "$tree" --output-on-failure --timeout 300 "$@"
