@@ -125,6 +125,7 @@ TEST(LocaleBackends, CodePages)
         {1252, both(1)}, {850, both(1)},  {437, both(1)},     {932, both(2)},
         {936, both(2)},  {949, both(2)},  {950, both(2)},     {1253, both(1)},
         {9999, both(0)}, {0, both(0)},    {28591, {0, 1}},    {65001, {3, 4}},
+        {1200, {4, 0}},
     };
     for (const CodePageRow &r : rows) {
         SCOPED_TRACE(r.number);
