@@ -67,15 +67,19 @@ TEST(LocaleBackends, Compare)
         EXPECT_EQ(c->compare(r.a, length(r.a), r.b, length(r.b), r.ignore_case), r.want.here())
             << "row " << (&r - rows);
         EXPECT_EQ(c->compare(r.b, length(r.b), r.a, length(r.a), r.ignore_case), -r.want.here());
+        EXPECT_EQ(c->compare(r.a, -1, r.b, -1, r.ignore_case), r.want.here()) << "up to the 0 unit";
     }
 }
 
+// The key of s, made from its length and again up to its 0 unit.
 std::vector<uint8_t> key(const tvx::plat::Collator &c, const char16_t *s)
 {
     int32_t n = c.sort_key(s, length(s), nullptr, 0);
     EXPECT_GT(n, 0);
-    std::vector<uint8_t> out(n > 0 ? n : 1, 0xEE);
+    std::vector<uint8_t> out(n > 0 ? n : 1, 0xEE), again(out.size(), 0xEE);
     EXPECT_EQ(c.sort_key(s, length(s), out.data(), n), n);
+    EXPECT_EQ(c.sort_key(s, -1, again.data(), n), n);
+    EXPECT_EQ(again, out);
     return out;
 }
 
