@@ -10,11 +10,13 @@
 
 namespace {
 
+// Letters of the locale's language: German has an umlaut in every 13.
 struct Words {
-    explicit Words(std::size_t n)
+    Words(std::size_t n, bool german)
     {
+        const char *letters = german ? "abcdefghijkl\xE4" : "abcdefghijklm";
         for (std::size_t i = 0; i < n; ++i)
-            a += static_cast<char>("abcdefghij\xE4\xF6\xFC"[i % 13]);
+            a += letters[i % 13];
         b = a;
         b.back() = 'z';  // differ at the end: the whole string is read
         wa.assign(a.begin(), a.end());
@@ -39,7 +41,7 @@ template <typename Fn>
 auto run(std::size_t n, const char *locale, Fn fn)
 {
     return [n, locale, fn](benchmark::State &state) {
-        Words w(n);
+        Words w(n, std::string(locale) == "german");
         Setlocale(TAVIX_LC_ALL, locale);
         for (auto _ : state)
             benchmark::DoNotOptimize(fn(w));

@@ -2,6 +2,7 @@
 #include "ctype_tables.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -10,47 +11,67 @@
 
 namespace tvx {
 
-// Where ASCII bytes are their own units, 16 bytes go at a time and only the
-// others are looked up.
-void CodePageTables::widen(const unsigned char *p, std::size_t n, char16_t *out) const noexcept
+// Whole blocks of 16 bytes from p + n up to limit that hold no terminator,
+// where ASCII bytes are their own units: widened at once, only the other
+// bytes looked up. A block is read only when it lies within one page, so no
+// read reaches a page the string does not (the sanitizer is told so, as a
+// block may hold bytes past the terminator). Returns where it stopped.
+__attribute__((no_sanitize("address"))) std::size_t CodePageTables::widen_blocks(const unsigned char *p, std::size_t n, std::size_t limit,
+                                         char16_t *out) const noexcept
 {
-    std::size_t i = 0;
 #if defined(__SSE2__)
-    if (ascii_same) {
-        const __m128i zero = _mm_setzero_si128();
-        for (; i + 16 <= n; i += 16) {
-            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(v, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(v, zero));
-            for (unsigned high = static_cast<unsigned>(_mm_movemask_epi8(v)); high; high &= high - 1) {
-                unsigned at = static_cast<unsigned>(__builtin_ctz(high));
-                out[i + at] = decoded[p[i + at]];
+    const __m128i zero = _mm_setzero_si128();
+    while (n + 16 <= limit && (reinterpret_cast<uintptr_t>(p + n) & 4095) <= 4096 - 16) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + n));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)) != 0)
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + n), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + n + 8), _mm_unpackhi_epi8(v, zero));
+        for (unsigned high = static_cast<unsigned>(_mm_movemask_epi8(v)); high; high &= high - 1) {
+            unsigned at = static_cast<unsigned>(__builtin_ctz(high));
+            out[n + at] = decoded[p[n + at]];
+        }
+        n += 16;
+    }
+#else
+    (void)p, (void)limit, (void)out;
+#endif
+    return n;
+}
+
+// One byte, one unit: short text byte by byte; longer text in blocks where
+// they can be had, up to 16 single bytes between (to a page's end, or to the
+// end of the text).
+std::size_t CodePageTables::decode_single(const unsigned char *p, std::size_t max_chars, char16_t *out,
+                                          std::size_t cap) const noexcept
+{
+    std::size_t n = 0, limit = std::min(max_chars, cap);
+    for (std::size_t first = std::min(limit, std::size_t{16}); n < first; ++n) {
+        if (p[n] == 0)
+            return n;
+        out[n] = decoded[p[n]];
+    }
+    for (;;) {
+        if (ascii_same)
+            n = widen_blocks(p, n, limit, out);
+        for (std::size_t stop = n + 16; n < stop; ++n) {
+            if (n == max_chars || p[n] == 0)
+                return n;
+            if (n == cap) {  // no room: only the length is wanted now
+                const char *rest = reinterpret_cast<const char *>(p + n);
+                return n + (max_chars == SIZE_MAX ? std::strlen(rest) : strnlen(rest, max_chars - n));
             }
+            out[n] = decoded[p[n]];
         }
     }
-#endif
-    for (; i < n; ++i)
-        out[i] = decoded[p[i]];
 }
 
 std::size_t CodePageTables::decode(const char *s, std::size_t max_chars, char16_t *out,
                                    std::size_t cap) const noexcept
 {
     auto *p = reinterpret_cast<const unsigned char *>(s);
-    if (!two_byte) {  // one byte, one unit: short text in one pass, long text found whole first
-        std::size_t n = 0, first = std::min({max_chars, cap, std::size_t{16}});
-        for (; n < first; ++n) {
-            if (p[n] == 0)
-                return n;
-            out[n] = decoded[p[n]];
-        }
-        if (n == max_chars)
-            return n;
-        std::size_t rest = max_chars == SIZE_MAX ? std::strlen(s + n) : strnlen(s + n, max_chars - n);
-        if (n + rest <= cap)
-            widen(p + n, rest, out + n);
-        return n + rest;
-    }
+    if (!two_byte)
+        return decode_single(p, max_chars, out, cap);
     std::size_t n = 0;
     for (; n < max_chars && *p; ++n) {
         char16_t u;

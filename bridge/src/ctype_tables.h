@@ -31,7 +31,10 @@ struct CodePageTables {
     bool to_narrow(const char16_t *s, char *out, std::size_t cap) const noexcept;
 
 private:
-    void widen(const unsigned char *p, std::size_t n, char16_t *out) const noexcept;
+    std::size_t widen_blocks(const unsigned char *p, std::size_t n, std::size_t limit,
+                             char16_t *out) const noexcept;
+    std::size_t decode_single(const unsigned char *p, std::size_t max_chars, char16_t *out,
+                              std::size_t cap) const noexcept;
 };
 
 struct CtypeTables {

@@ -8,6 +8,9 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -152,6 +155,29 @@ TEST_F(Collate, LongStrings)
     EXPECT_EQ(Strcoll(umlaut.c_str(), plain.c_str()), -1);
     EXPECT_EQ(Strcoll(umlaut.substr(0, 100).c_str(), plain.substr(0, 100).c_str()), -1);
 }
+
+#ifndef _WIN32
+// Text that ends where a page ends, before a page that cannot be read: the
+// decoding reads nothing of it, at any length and alignment.
+TEST_F(Collate, TextAtTheEndOfAPage)
+{
+    long page = sysconf(_SC_PAGESIZE);
+    auto *mem = static_cast<char *>(mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(mem, MAP_FAILED);
+    ASSERT_EQ(mprotect(mem + page, page, PROT_NONE), 0);
+    use("german");
+    for (int len = 0; len < 70; ++len) {
+        char *s = mem + page - len - 1;
+        for (int i = 0; i < len; ++i)
+            s[i] = "abc\xE4"[i % 4];
+        s[len] = 0;
+        std::string copy(s);
+        EXPECT_EQ(Strcoll(s, copy.c_str()), 0) << len;
+        EXPECT_EQ(_Strncoll(s, copy.c_str(), 100), 0) << len;
+    }
+    munmap(mem, 2 * page);
+}
+#endif
 
 TEST_F(Collate, CSortKeysAreCopies)
 {
