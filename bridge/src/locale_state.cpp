@@ -29,23 +29,21 @@ constexpr std::array<uint8_t, 256> c_space = [] {
     return t;
 }();
 
-struct View {
-    CtypeView ctype;
-    const plat::Collator *collator;
-    const plat::Collator *fallback;
-};
-
-const View c_view{{true, c_lower.data(), c_space.data(), nullptr, '.', c_upper.data(), nullptr, nullptr,
-                   nullptr},
-                  nullptr, nullptr};
-
 std::mutex change_mutex;
-View live_view = c_view;                      // written only while no reader counts
-std::atomic<const View *> current{&c_view};  // c_view whenever the exports see "C" only
+LocaleView live_view;  // written only while no reader counts
 std::atomic<int> readers{0};
 std::atomic<bool> changing{false};
 
-const View *enter() noexcept
+}  // namespace
+
+namespace detail {
+
+const LocaleView c_view{{true, c_lower.data(), c_space.data(), nullptr, '.', c_upper.data(), nullptr,
+                         nullptr, nullptr},
+                        nullptr, nullptr};
+std::atomic<const LocaleView *> current{&c_view};
+
+const LocaleView *enter() noexcept
 {
     for (;;) {
         readers.fetch_add(1, std::memory_order_seq_cst);
@@ -57,47 +55,33 @@ const View *enter() noexcept
     return current.load(std::memory_order_acquire);
 }
 
-}  // namespace
+void leave() noexcept { readers.fetch_sub(1, std::memory_order_release); }
 
-LocaleUse::LocaleUse() noexcept : locked_(false)
-{
-    const View *v = current.load(std::memory_order_acquire);
-    if (v != &c_view) {
-        v = enter();
-        locked_ = true;
-    }
-    ctype_ = &v->ctype;
-    collator_ = v->collator;
-    fallback_ = v->fallback;
-}
-
-LocaleUse::~LocaleUse()
-{
-    if (locked_)
-        readers.fetch_sub(1, std::memory_order_release);
-}
+}  // namespace detail
 
 bool LocaleUse::is_space(char16_t u) const noexcept
 {
-    if (!ctype_->wide_space)
+    const CtypeView &ct = view_->ctype;
+    if (!ct.wide_space)
         return u < 256 && c_space[u] != 0;
-    return (ctype_->wide_space[u >> 3] >> (u & 7) & 1) != 0;
+    return (ct.wide_space[u >> 3] >> (u & 7) & 1) != 0;
 }
 
 char16_t LocaleUse::fold_wide(char16_t u) const noexcept
 {
-    if (ctype_->wide_lower)
-        return ctype_->wide_lower[u];
+    if (const char16_t *lower = view_->ctype.wide_lower)
+        return lower[u];
     return u >= 'A' && u <= 'Z' ? static_cast<char16_t>(u + 0x20) : u;
 }
 
 bool LocaleUse::narrow_unit(char16_t u, char &out) const noexcept
 {
-    if (!ctype_->code_page) {
+    const CodePageTables *cp = view_->ctype.code_page;
+    if (!cp) {
         out = static_cast<char>(u);
         return u < 256;
     }
-    uint16_t e = ctype_->code_page->encode[u];
+    uint16_t e = cp->encode[u];
     out = static_cast<char>(e);
     return (e != 0 && e < 256) || u == 0;
 }
@@ -106,7 +90,7 @@ LocaleChange::LocaleChange() : lock_(change_mutex) {}
 
 void LocaleChange::publish(const LocaleSetting &s) noexcept
 {
-    View next = c_view;
+    LocaleView next = detail::c_view;
     next.ctype.decimal_point = s.decimal_point;
     if (const CtypeTables *t = s.ctype) {
         next.ctype = {false,    t->narrow_lower, t->narrow_space,     t->lower, s.decimal_point,
@@ -120,7 +104,7 @@ void LocaleChange::publish(const LocaleSetting &s) noexcept
     while (readers.load(std::memory_order_seq_cst) != 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     live_view = next;
-    current.store(plain ? &c_view : &live_view, std::memory_order_release);
+    detail::current.store(plain ? &detail::c_view : &live_view, std::memory_order_release);
     changing.store(false, std::memory_order_seq_cst);
     changing.notify_all();
 }

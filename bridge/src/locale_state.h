@@ -2,6 +2,7 @@
 // lock that keeps a locale change from running under them.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 
@@ -25,23 +26,48 @@ struct CtypeView {
     const CodePageTables *code_page;  // the current code page; "C" maps bytes to equal units
 };
 
+// Everything a locale-dependent export reads of the locale, as one unit.
+struct LocaleView {
+    CtypeView ctype;
+    const plat::Collator *collator;  // LC_COLLATE's, or null in "C"
+    const plat::Collator *fallback;  // the default collation while LC_CTYPE is not "C"
+};
+
+namespace detail {
+extern const LocaleView c_view;                  // every consulted category "C"
+extern std::atomic<const LocaleView *> current;  // c_view or the view of the last change
+const LocaleView *enter() noexcept;              // counts a reader in, past any change
+void leave() noexcept;
+}  // namespace detail
+
 // Held by a locale-dependent export for as long as it reads the locale.
-// While the categories the exports consult are "C" it takes no lock. Never
-// hold two on one thread: a change waiting between them would wait forever.
+// While the categories the exports consult are "C" it takes no lock (and
+// costs one load). Never hold two on one thread: a change waiting between
+// them would wait forever.
 class LocaleUse {
 public:
-    LocaleUse() noexcept;
-    ~LocaleUse();
+    LocaleUse() noexcept : view_(detail::current.load(std::memory_order_acquire)), locked_(false)
+    {
+        if (view_ != &detail::c_view) {
+            view_ = detail::enter();
+            locked_ = true;
+        }
+    }
+    ~LocaleUse()
+    {
+        if (locked_)
+            detail::leave();
+    }
     LocaleUse(const LocaleUse &) = delete;
     LocaleUse &operator=(const LocaleUse &) = delete;
 
-    const CtypeView &ctype() const noexcept { return *ctype_; }
-    bool collate_is_c() const noexcept { return collator_ == nullptr; }
+    const CtypeView &ctype() const noexcept { return view_->ctype; }
+    bool collate_is_c() const noexcept { return view_->collator == nullptr; }
     // LC_COLLATE's collation, or null in "C".
-    const plat::Collator *collator() const noexcept { return collator_; }
+    const plat::Collator *collator() const noexcept { return view_->collator; }
     // The platform's default collation, for sort keys when only LC_CTYPE is
     // not "C"; null while LC_CTYPE is "C".
-    const plat::Collator *default_collator() const noexcept { return fallback_; }
+    const plat::Collator *default_collator() const noexcept { return view_->fallback; }
 
     // White space of the conversions for a wide unit; narrow text has
     // ctype().narrow_space, by byte of the current code page.
@@ -51,9 +77,7 @@ public:
     bool narrow_unit(char16_t u, char &out) const noexcept;
 
 private:
-    const CtypeView *ctype_;
-    const plat::Collator *collator_;
-    const plat::Collator *fallback_;
+    const LocaleView *view_;
     bool locked_;
 };
 
