@@ -12,6 +12,9 @@ namespace {
 std::string name_of(const char *p) { return p ? p : "(null)"; }
 std::string set(int32_t category, const char *name) { return name_of(Setlocale(category, name)); }
 
+const char *kCombinedLong =
+    "LC_COLLATE=French_Canada.1252;LC_CTYPE=German_Switzerland.850;LC_MONETARY=English_New Zealand.1252;"
+    "LC_NUMERIC=Portuguese_Brazil.1252;LC_TIME=Norwegian-Nynorsk_Norway.1252";
 const char *kCombinedGerman =
     "LC_COLLATE=C;LC_CTYPE=German_Germany.1252;LC_MONETARY=C;LC_NUMERIC=C;LC_TIME=C";
 
@@ -145,6 +148,8 @@ TEST(Locale, CombinedNames)
         {kCombinedGerman, kCombinedGerman, kCombinedGerman},
         {"LC_COLLATE=german;LC_CTYPE=german;LC_MONETARY=german;LC_NUMERIC=german;LC_TIME=german",
          "German_Germany.1252", "German_Germany.1252"},
+        // Longer than any one name may be: only each value is bounded.
+        {kCombinedLong, kCombinedLong, kCombinedLong},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
