@@ -81,9 +81,13 @@ void SetlocaleTest::controls()
     for (int i = 0; i < d->cbxCategory->count(); ++i)
         QCOMPARE(d->cbxCategory->itemData(i).toInt(), i);
     const QStringList languages = items(d->cbxLang);
-    QCOMPARE(languages.size(), 36);
-    QCOMPARE(languages.mid(0, 4), QStringList({"", "(null)", "Belgian", "C"}));
-    QCOMPARE(languages.back(), "Turkish");
+    QCOMPARE(languages,
+             QStringList({"", "(null)", "Belgian", "C", "Czech", "Danish", "Dutch", "English", "English-Aus",
+                          "English-Can", "English-NZ", "English-UK", "Finnish", "French", "French-Belgian",
+                          "French-Canadian", "French-Swiss", "German", "German-Austrian", "German-Swiss", "Greek",
+                          "Hungarian", "Italian", "Italian-Swiss", "Norwegian", "Norwegian-Nynorsk", "Polish",
+                          "Portuguese", "Portuguese-Brazilian", "Russian", "Slovak", "Spanish", "Spanish-Mexican",
+                          "Spanish-Modern", "Swedish", "Turkish"}));
     QStringList sorted = languages;
     sorted.sort(Qt::CaseInsensitive);
     QCOMPARE(languages, sorted);
