@@ -67,9 +67,10 @@ QString TextFromPointer(const void *address, bool wide)
 void SetText(QWidget *box, const QString &text)
 {
     QString shown = UpToNul(text);
-    if (auto *line = qobject_cast<QLineEdit *>(box))
+    if (auto *line = qobject_cast<QLineEdit *>(box)) {
         line->setText(shown);
-    else if (auto *multi = qobject_cast<QPlainTextEdit *>(box))
+        line->setCursorPosition(0);  // the view starts at the text's start, not its end
+    } else if (auto *multi = qobject_cast<QPlainTextEdit *>(box))
         multi->setPlainText(shown.replace(QLatin1String("\r\n"), QLatin1String("\n")));
     else if (auto *label = qobject_cast<QLabel *>(box))
         label->setText(shown);

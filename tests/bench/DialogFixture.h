@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -84,7 +85,12 @@ inline void PutAll(QWidget *dialog, const QStringList &namesAndTexts)
         Put(dialog, namesAndTexts[i], namesAndTexts[i + 1]);
 }
 
-inline void Execute(FunctionDialog *dialog) { QTest::mouseClick(dialog->btnExecute, Qt::LeftButton); }
+// Painted first, as the user saw it: a box's view scrolls only when painted.
+inline void Execute(FunctionDialog *dialog)
+{
+    dialog->grab();
+    QTest::mouseClick(dialog->btnExecute, Qt::LeftButton);
+}
 
 // Start and length of a line box's selection; an empty one starts at the cursor.
 inline std::pair<int, int> Selection(QWidget *dialog, const QString &name)
@@ -93,6 +99,21 @@ inline std::pair<int, int> Selection(QWidget *dialog, const QString &name)
     if (!line->hasSelectedText())
         return {line->cursorPosition(), 0};
     return {line->selectionStart(), int(line->selectedText().size())};
+}
+
+// Whether a line box's view starts at its first character, as a box shows
+// text set into it: the cursor stands where the text before it ends (the view
+// scrolls when the box is painted). orItsCursor: a selection the dialog made
+// may scroll the view, no further than the cursor needs.
+inline bool ShowsItsStart(QWidget *dialog, const QString &name, bool orItsCursor = false)
+{
+    auto *line = qobject_cast<QLineEdit *>(Box(dialog, name));
+    line->grab();
+    const int x = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    const QFontMetrics metrics = line->fontMetrics();
+    const int slack = metrics.averageCharWidth();
+    const int before = metrics.horizontalAdvance(line->text().left(line->cursorPosition()));
+    return x + slack >= (orItsCursor ? std::min(before, line->contentsRect().width() - 3 * slack) : before);
 }
 
 // One control as the dialog must show it: "txtSrc|lblSrc|Source String:|kind",

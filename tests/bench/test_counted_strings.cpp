@@ -107,6 +107,7 @@ void CountedStringsTest::results()
         PutAll(d, inputs);
         Execute(d);
         QVERIFY2(Text(d, box) == (path.wide ? wide : narrow), path.name);
+        QVERIFY2(ShowsItsStart(d, box), path.name);
         QCOMPARE(Text(d, "txtCount"), count);
     }
 }

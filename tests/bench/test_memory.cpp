@@ -154,7 +154,7 @@ void MemoryTest::results_data()
         "txtDest", "hello" + Dest(251));
     row("_memccpy count beyond the destination", "_memccpy",
         {"txtSrc", QString(299, u's') + u'!', "txtCode", "33", "txtCount", "400"}, "txtDest",
-        QString(299, u's') + u'!');
+        QString(299, u's') + u'!', "txtDest", 300);
     row("_memccpy count 0", "_memccpy", {"txtSrc", "abc", "txtCode", "97", "txtCount", "0"}, "txtDest", Dest(256));
     row("memchr c", "memchr", {"txtBuffer", "abcabc", "txtCode", "99", "txtCount", "10"}, "txtTail",
         "cabc" + Src(250), "txtBuffer", 2);
@@ -183,6 +183,7 @@ void MemoryTest::results()
         d->btnExecute->setFocus();
         Execute(d);
         QVERIFY2(Text(d, box) == result, path.name);
+        QVERIFY2(ShowsItsStart(d, box, selectIn == box), path.name);
         if (selectIn.isEmpty())
             continue;
         auto *line = qobject_cast<QLineEdit *>(Box(d, selectIn));

@@ -84,6 +84,7 @@ void SearchTest::searches_data()
     // The code passed is the ANSI code 128, not the euro sign's UTF-16 unit.
     QTest::newRow("strchr euro") << "strchr" << "a" + euro + "b" << euro << euro + "b" << "(null)" << 1 << 1;
     QTest::newRow("strchr long") << "strchr" << a1000 << "b" << "b" << "b" << 999 << 1;
+    QTest::newRow("wcschr long tail") << "wcschr" << a1000 << "a" << a1000 << a1000 << 0 << 1;
     QTest::newRow("strstr o w") << "strstr" << "Hello world" << "o w" << "o world" << "o world" << 4 << 3;
     QTest::newRow("strstr empty substring") << "strstr" << "Hello" << "" << "Hello" << "Hello" << 0 << 0;
     QTest::newRow("wcsstr missing") << "wcsstr" << "Hello" << "lol" << "(null)" << "(null)" << -1 << 0;
@@ -124,6 +125,7 @@ void SearchTest::searches()
         Execute(d);
         const QString expected = path.wide ? wide : narrow;
         QVERIFY2(Text(d, result) == expected, path.name);
+        QVERIFY2(ShowsItsStart(d, result), path.name);
         QCOMPARE(Text(d, "txtBuffer"), string);
         const bool hit = expected != "(null)" && expected != "???";
         const auto [at, selected] = Selection(d, "txtBuffer");

@@ -127,6 +127,7 @@ void SimpleStringsTest::results()
         for (int i = 0; i < presses; ++i)
             Execute(d);
         QVERIFY2(Text(d, box) == (path.wide ? wide : narrow), path.name);
+        QVERIFY2(ShowsItsStart(d, box), path.name);
     }
 }
 
