@@ -69,7 +69,11 @@ void SetText(QWidget *box, const QString &text)
     QString shown = UpToNul(text);
     if (auto *line = qobject_cast<QLineEdit *>(box)) {
         line->setText(shown);
-        line->setCursorPosition(0);  // the view starts at the text's start, not its end
+        // The view starts at the text's start, not at its end; the box moves
+        // its view only when painted, so paint it here, before any selection
+        // made next scrolls it as little as that needs.
+        line->setCursorPosition(0);
+        line->repaint();
     } else if (auto *multi = qobject_cast<QPlainTextEdit *>(box))
         multi->setPlainText(shown.replace(QLatin1String("\r\n"), QLatin1String("\n")));
     else if (auto *label = qobject_cast<QLabel *>(box))

@@ -180,6 +180,11 @@ void MemoryTest::results()
         FunctionDialog *d = f->Open(function);  // fresh fillers for each path
         f->SetPath(path);
         PutAll(d, inputs);
+        // Tabbed through on the way, as from the keyboard: Tab selects all of it.
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        Box(d, box)->setFocus(Qt::TabFocusReason);
+        d->grab();
         d->btnExecute->setFocus();
         Execute(d);
         QVERIFY2(Text(d, box) == result, path.name);
