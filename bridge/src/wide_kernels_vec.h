@@ -47,6 +47,13 @@ inline bool fits(const char16_t *p, std::uintptr_t bytes) noexcept
     return (addr(p) & (kPage - 1)) <= kPage - bytes;
 }
 
+// Bytes by which a read of bytes from p would run past p's page; 0 for none.
+inline std::uintptr_t overrun(const char16_t *p, std::uintptr_t bytes) noexcept
+{
+    std::uintptr_t end = (addr(p) & (kPage - 1)) + bytes;
+    return end > kPage ? end - kPage : 0;
+}
+
 template <class V>
 struct Kernels {
     using Vec = typename V::Vec;
@@ -100,7 +107,7 @@ struct Kernels {
         return static_cast<std::size_t>(find(s, kNoLimit, [](Vec v) { return v; }) - s);
     }
     static TVX_VECTOR_KERNEL std::size_t wlen(const char16_t *s) noexcept { return length(s); }
-    static TVX_VECTOR_KERNEL std::uint32_t wlen32(const char16_t *s) noexcept
+    static TVX_VECTOR_KERNEL std::uint32_t wcslen(const char16_t *s) noexcept
     {
         return static_cast<std::uint32_t>(length(s));
     }
@@ -117,13 +124,18 @@ struct Kernels {
     // Zero where v holds c or the terminator.
     static TVX_VECTOR_STEP Vec not_c_nor_end(Vec v, Vec cc) noexcept { return V::min(v, V::xor_(v, cc)); }
 
-    static TVX_VECTOR_KERNEL const char16_t *wchr(const char16_t *s, char16_t c) noexcept
+    static TVX_VECTOR_STEP const char16_t *chr(const char16_t *s, char16_t c) noexcept
     {
         if (addr(s) & 1)
             return ref::wchr(s, c);
         const Vec cc = V::splat(c);
         const char16_t *p = find(s, kNoLimit, [cc](Vec v) { return not_c_nor_end(v, cc); });
         return *p == c ? p : nullptr;
+    }
+    static TVX_VECTOR_KERNEL const char16_t *wchr(const char16_t *s, char16_t c) noexcept { return chr(s, c); }
+    static TVX_VECTOR_KERNEL char16_t *wcschr(const char16_t *s, std::int32_t c) noexcept
+    {
+        return const_cast<char16_t *>(chr(s, static_cast<char16_t>(c)));
     }
 
     // One vector of wrchr starting at base: keeps the last c up to the first
@@ -142,7 +154,7 @@ struct Kernels {
         return last_before_end(base, zeros(v), V::mask(V::eq(v, cc)), found);
     }
 
-    static TVX_VECTOR_KERNEL const char16_t *wrchr(const char16_t *s, char16_t c) noexcept
+    static TVX_VECTOR_STEP const char16_t *rchr(const char16_t *s, char16_t c) noexcept
     {
         if (addr(s) & 1)
             return ref::wrchr(s, c);
@@ -172,6 +184,11 @@ struct Kernels {
                 last_before_end(unit_at(p + 3 * B), w3, cc, found))
                 return found;
         }
+    }
+    static TVX_VECTOR_KERNEL const char16_t *wrchr(const char16_t *s, char16_t c) noexcept { return rchr(s, c); }
+    static TVX_VECTOR_KERNEL char16_t *wcsrchr(const char16_t *s, std::int32_t c) noexcept
+    {
+        return const_cast<char16_t *>(rchr(s, static_cast<char16_t>(c)));
     }
 
     // Zero where the comparison stops: the units differ or are the terminator.
@@ -251,16 +268,101 @@ struct Kernels {
     {
         return diff(a, b, n);
     }
-    static TVX_VECTOR_KERNEL std::int32_t wcmp(const char16_t *a, const char16_t *b, std::size_t n) noexcept
+    // Where a comparison stops among the units from a and b on, read in two
+    // vectors from each that start back bytes before them.
+    static TVX_VECTOR_STEP std::uint64_t stops_from(const char16_t *a, const char16_t *b, std::uintptr_t back) noexcept
     {
-        std::size_t i = diff(a, b, n);
+        const char16_t *ea = unit_at(addr(a) - back), *eb = unit_at(addr(b) - back);
+        Vec k0 = same(V::loadu(ea), V::loadu(eb)), k1 = same(V::loadu(ea + U), V::loadu(eb + U));
+        return pair(zeros(k0), zeros(k1)) >> back;
+    }
+    // stops_from(a, b, 0) where both pages hold the reads, as for most short
+    // strings; 0 where they do not.
+    static TVX_VECTOR_STEP std::uint64_t near_stops(const char16_t *a, const char16_t *b) noexcept
+    {
+        return fits(a, 2 * B) && fits(b, 2 * B) ? stops_from(a, b, 0) : 0;
+    }
+    // stops_from with the reads ending at the end of whichever page ends
+    // within them; read is how many units they see (0 for none: odd
+    // addresses, or a page that starts too close).
+    static TVX_VECTOR_STEP std::uint64_t head_stops(const char16_t *a, const char16_t *b, std::size_t &read) noexcept
+    {
+        std::uintptr_t back = overrun(a, 2 * B), ob = overrun(b, 2 * B);
+        back = back > ob ? back : ob;
+        read = 0;
+        if ((addr(a) | addr(b)) & 1 || back > (addr(a) & (kPage - 1)) || back > (addr(b) & (kPage - 1)))
+            return 0;
+        read = (2 * B - back) / 2;
+        return stops_from(a, b, back);
+    }
+    static TVX_VECTOR_STEP std::int32_t sign_at(const char16_t *a, const char16_t *b, std::size_t i) noexcept
+    {
+        return (a[i] > b[i]) - (a[i] < b[i]);
+    }
+    static TVX_VECTOR_STEP std::int32_t diff_at(const char16_t *a, const char16_t *b, std::size_t i,
+                                                std::size_t n) noexcept
+    {
         return i == n ? 0 : std::int32_t{a[i]} - std::int32_t{b[i]};
+    }
+    // head_stops, then near_stops where it ended at a page's end. True with
+    // i where the comparison stops (at most n); false with i, the units seen
+    // and found alike, for the loops to go on from.
+    static TVX_VECTOR_STEP bool short_stop(const char16_t *a, const char16_t *b, std::size_t n, std::size_t &i) noexcept
+    {
+        std::size_t read;
+        std::uint64_t m = head_stops(a, b, read);
+        if (!m && read && read < n)
+            if (std::uint64_t next = near_stops(a + read, b + read)) {
+                i = at_most(read + first(next), n);
+                return true;
+            }
+        i = m ? at_most(first(m), n) : at_most(read, n);
+        return m || i == n;
+    }
+    // The compares try near_stops first, then short_stop, then the loops,
+    // each step a tail call of the next, so that only the loops pay for a
+    // frame.
+    [[gnu::noinline]] static TVX_VECTOR_KERNEL std::int32_t cmp_loops(const char16_t *a, const char16_t *b) noexcept
+    {
+        return sign_at(a, b, diff(a, b, SIZE_MAX));
+    }
+    [[gnu::noinline]] static TVX_VECTOR_KERNEL std::int32_t ncmp_loops(const char16_t *a, const char16_t *b,
+                                                                       std::size_t n) noexcept
+    {
+        return diff_at(a, b, diff(a, b, n), n);
+    }
+    [[gnu::noinline]] static TVX_VECTOR_KERNEL std::int32_t cmp_rest(const char16_t *a, const char16_t *b) noexcept
+    {
+        std::size_t i;
+        return short_stop(a, b, SIZE_MAX, i) ? sign_at(a, b, i) : cmp_loops(a + i, b + i);
+    }
+    [[gnu::noinline]] static TVX_VECTOR_KERNEL std::int32_t ncmp_rest(const char16_t *a, const char16_t *b,
+                                                                      std::size_t n) noexcept
+    {
+        std::size_t i;
+        return short_stop(a, b, n, i) ? diff_at(a, b, i, n) : ncmp_loops(a + i, b + i, n - i);
+    }
+    static TVX_VECTOR_KERNEL std::int32_t wcscmp(const char16_t *a, const char16_t *b) noexcept
+    {
+        if (std::uint64_t m = near_stops(a, b))
+            return sign_at(a, b, first(m));
+        return cmp_rest(a, b);
+    }
+    static TVX_VECTOR_KERNEL std::int32_t wcsncmp(const char16_t *a, const char16_t *b, std::uint32_t n) noexcept
+    {
+        if (n == 0)
+            return 0;
+        if (std::uint64_t m = near_stops(a, b))
+            return diff_at(a, b, at_most(first(m), n), n);
+        return ncmp_rest(a, b, n);
     }
 };
 
 template <class V>
-constexpr WideKernels kernels_for = {Kernels<V>::wlen,  Kernels<V>::wlen32, Kernels<V>::wnlen, Kernels<V>::wchr,
-                                     Kernels<V>::wrchr, Kernels<V>::wdiff,  Kernels<V>::wcmp};
+constexpr WideKernels kernels_for = {Kernels<V>::wlen,   Kernels<V>::wnlen,  Kernels<V>::wchr,
+                                     Kernels<V>::wrchr,  Kernels<V>::wdiff,  Kernels<V>::wcslen,
+                                     Kernels<V>::wcschr, Kernels<V>::wcsrchr, Kernels<V>::wcscmp,
+                                     Kernels<V>::wcsncmp};
 
 }  // namespace
 }  // namespace tvx

@@ -6,20 +6,9 @@
 
 using namespace tvx;
 
-char16_t *TAVIX_CALL Wcschr(const char16_t *str, int32_t c)
-{
-    return const_cast<char16_t *>(wk::wchr(str, static_cast<char16_t>(c)));
-}
-
-char16_t *TAVIX_CALL Wcsrchr(const char16_t *str, int32_t c)
-{
-    return const_cast<char16_t *>(wk::wrchr(str, static_cast<char16_t>(c)));
-}
-
-uint32_t TAVIX_CALL Wcslen(const char16_t *str)
-{
-    return wk::wlen32(str);
-}
+TVX_KERNEL_EXPORT(char16_t *, Wcschr, wcschr, (const char16_t *str, int32_t c), (str, c))
+TVX_KERNEL_EXPORT(char16_t *, Wcsrchr, wcsrchr, (const char16_t *str, int32_t c), (str, c))
+TVX_KERNEL_EXPORT(uint32_t, Wcslen, wcslen, (const char16_t *str), (str))
 
 char16_t *TAVIX_CALL Wcsstr(const char16_t *str, const char16_t *sub)
 {

@@ -31,9 +31,7 @@ struct KernelSet {
 
 std::vector<KernelSet> kernel_sets()
 {
-    namespace wk = tvx::wk;
-    std::vector<KernelSet> sets{
-        {"dispatched", {wk::wlen, wk::wlen32, wk::wnlen, wk::wchr, wk::wrchr, wk::wdiff, wk::wcmp}}};
+    std::vector<KernelSet> sets{{"dispatched", tvx::kernels()}, {"best", tvx::best_kernels()}};
     if (const WideKernels *k = tvx::sse2_kernels())
         sets.push_back({"sse2", *k});
     if (const WideKernels *k = tvx::avx2_kernels())
@@ -60,7 +58,7 @@ struct Units {
 void check_scans(const KernelSet &set, const char16_t *s, std::size_t len, Units &u)
 {
     EXPECT_EQ(set.k.wlen(s), ref::wlen(s));
-    EXPECT_EQ(set.k.wlen32(s), ref::wlen(s));
+    EXPECT_EQ(set.k.wcslen(s), ref::wlen(s));
     for (std::size_t n : {std::size_t{0}, std::size_t{1}, len ? len - 1 : 0, len, len + 1, u.below(len + 2), SIZE_MAX})
         EXPECT_EQ(set.k.wnlen(s, n), ref::wnlen(s, n)) << "n " << n;
     char16_t some = len ? s[u.below(len)] : u'a';
@@ -68,6 +66,9 @@ void check_scans(const KernelSet &set, const char16_t *s, std::size_t len, Units
     for (char16_t c : {char16_t{0}, some, swapped, char16_t{0x00FF}, char16_t{0xFF00}, u.nonzero()}) {
         EXPECT_EQ(set.k.wchr(s, c), ref::wchr(s, c)) << "c " << unsigned{c};
         EXPECT_EQ(set.k.wrchr(s, c), ref::wrchr(s, c)) << "c " << unsigned{c};
+        std::int32_t high = c + 0x10000;  // the exports' argument: only its unit counts
+        EXPECT_EQ(set.k.wcschr(s, high), ref::wchr(s, c)) << "c " << unsigned{c};
+        EXPECT_EQ(set.k.wcsrchr(s, high), ref::wrchr(s, c)) << "c " << unsigned{c};
     }
 }
 
@@ -98,14 +99,19 @@ std::int32_t plain_cmp(const char16_t *a, const char16_t *b, std::size_t n)
     return i == n ? 0 : std::int32_t{a[i]} - std::int32_t{b[i]};
 }
 
+std::int32_t sign(std::int32_t d) { return (d > 0) - (d < 0); }
+
 void check_diff(const KernelSet &set, const char16_t *a, const char16_t *b, std::size_t len, Units &u)
 {
     for (std::size_t n : {len + 1, len, u.below(len + 2), SIZE_MAX}) {
         EXPECT_EQ(set.k.wdiff(a, b, n), ref::wdiff(a, b, n)) << "n " << n;
         EXPECT_EQ(set.k.wdiff(b, a, n), ref::wdiff(b, a, n)) << "n " << n << " swapped";
-        EXPECT_EQ(set.k.wcmp(a, b, n), plain_cmp(a, b, n)) << "n " << n;
-        EXPECT_EQ(set.k.wcmp(b, a, n), plain_cmp(b, a, n)) << "n " << n << " swapped";
+        auto n32 = static_cast<std::uint32_t>(n);  // SIZE_MAX: the largest count
+        EXPECT_EQ(set.k.wcsncmp(a, b, n32), plain_cmp(a, b, n32)) << "n " << n;
+        EXPECT_EQ(set.k.wcsncmp(b, a, n32), plain_cmp(b, a, n32)) << "n " << n << " swapped";
     }
+    EXPECT_EQ(set.k.wcscmp(a, b), sign(plain_cmp(a, b, SIZE_MAX)));
+    EXPECT_EQ(set.k.wcscmp(b, a), sign(plain_cmp(b, a, SIZE_MAX)));
 }
 
 // a: len units and a terminator; b the same with one change at d (or none
@@ -149,7 +155,7 @@ TEST(WideKernels, DiffAgreesWithPlainLoop)
                 }
 }
 
-// Two readable pages followed by one that faults on any access.
+// Two readable pages between two that fault on any access.
 class Guarded {
 public:
 #if defined(_WIN32)
@@ -158,9 +164,10 @@ public:
         SYSTEM_INFO info;
         GetSystemInfo(&info);
         page_ = info.dwPageSize;
-        base_ = VirtualAlloc(nullptr, 3 * page_, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+        base_ = VirtualAlloc(nullptr, 4 * page_, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
         DWORD old;
-        if (!base_ || !VirtualProtect(static_cast<char *>(base_) + 2 * page_, page_, PAGE_NOACCESS, &old))
+        if (!base_ || !VirtualProtect(base_, page_, PAGE_NOACCESS, &old) ||
+            !VirtualProtect(static_cast<char *>(base_) + 3 * page_, page_, PAGE_NOACCESS, &old))
             std::abort();
     }
     ~Guarded() { VirtualFree(base_, 0, MEM_RELEASE); }
@@ -168,19 +175,25 @@ public:
     Guarded()
     {
         page_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-        base_ = mmap(nullptr, 3 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (base_ == MAP_FAILED || mprotect(static_cast<char *>(base_) + 2 * page_, page_, PROT_NONE) != 0)
+        base_ = mmap(nullptr, 4 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (base_ == MAP_FAILED || mprotect(base_, page_, PROT_NONE) != 0 ||
+            mprotect(static_cast<char *>(base_) + 3 * page_, page_, PROT_NONE) != 0)
             std::abort();
     }
-    ~Guarded() { munmap(base_, 3 * page_); }
+    ~Guarded() { munmap(base_, 4 * page_); }
 #endif
     Guarded(const Guarded &) = delete;
     Guarded &operator=(const Guarded &) = delete;
 
-    char16_t *end() const { return reinterpret_cast<char16_t *>(static_cast<char *>(base_) + 2 * page_); }
-    char16_t *middle() const { return reinterpret_cast<char16_t *>(static_cast<char *>(base_) + page_); }
+    char16_t *start() const { return at(1); }
+    char16_t *middle() const { return at(2); }
+    char16_t *end() const { return at(3); }
 
 private:
+    char16_t *at(std::size_t page) const
+    {
+        return reinterpret_cast<char16_t *>(static_cast<char *>(base_) + page * page_);
+    }
     std::size_t page_;
     void *base_;
 };
@@ -229,6 +242,24 @@ TEST(WideKernels, DiffStopsBeforeAnUnreadablePage)
                 std::copy(oa, oa + len, ob);
                 EXPECT_EQ(set.k.wdiff(oa, ob, len), len);
                 EXPECT_EQ(set.k.wdiff(ob, oa, len), len);
+                if (HasFailure())
+                    return;
+            }
+}
+
+// a right after an unreadable page, b near the end of its own: reads that
+// start before either string must not reach back past a's page.
+TEST(WideKernels, DiffReadsNothingBeforeAPage)
+{
+    Guarded ga, gb;
+    Units u;
+    for (const KernelSet &set : kernel_sets())
+        for (std::size_t len = 0; len <= 70; ++len)
+            for (std::size_t gap : kGaps) {
+                SCOPED_TRACE(set.name + " len " + std::to_string(len) + " gap " + std::to_string(gap));
+                char16_t *a = ga.start() + gap % 40, *b = gb.end() - len - 1 - gap;
+                make_pair(a, b, len, u);
+                check_diff(set, a, b, len, u);
                 if (HasFailure())
                     return;
             }
