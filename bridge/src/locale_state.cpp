@@ -50,7 +50,12 @@ const LocaleView *enter() noexcept
         if (!changing.load(std::memory_order_seq_cst))
             break;
         readers.fetch_sub(1, std::memory_order_seq_cst);
+#ifdef _WIN32  // libstdc++ 12 without futexes can lose the wake-up of an atomic wait
+        while (changing.load(std::memory_order_seq_cst))
+            std::this_thread::yield();
+#else
         changing.wait(true, std::memory_order_seq_cst);
+#endif
     }
     return current.load(std::memory_order_acquire);
 }
