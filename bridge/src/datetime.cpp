@@ -9,6 +9,7 @@ std::tm local_now() noexcept
     std::time_t now = std::time(nullptr);
     std::tm tm{};
 #ifdef _WIN32
+    _tzset();  // as below: the run-time reads TZ again only when told to
     localtime_s(&tm, &now);
 #else
     tzset();  // localtime_r need not look at TZ again; the zone may have changed
