@@ -11,6 +11,12 @@
 #include <unistd.h>
 #endif
 
+#ifdef _WIN32  // the C run-time's names for these
+inline int setenv(const char *name, const char *value, int) { return _putenv_s(name, value); }
+inline int unsetenv(const char *name) { return _putenv_s(name, ""); }
+inline void tzset() { _tzset(); }
+#endif
+
 namespace {
 
 // Each byte of an ASCII or byte string as the code unit of the same value.
@@ -291,7 +297,11 @@ struct Clock {
 std::string local_text(std::time_t t, const char *format)
 {
     std::tm tm{};
+#ifdef _WIN32
+    localtime_s(&tm, &t);
+#else
     localtime_r(&t, &tm);
+#endif
     char out[16];
     std::strftime(out, sizeof out, format, &tm);
     return out;
