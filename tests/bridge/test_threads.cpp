@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <barrier>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,13 +13,41 @@ namespace {
 
 constexpr int kThreads = 4;
 
+#ifdef _WIN32
+// Without futexes, libstdc++ 12's std::barrier can miss the wake-up of a
+// waiting thread: a barrier on a mutex and a condition variable instead.
+class Sync {
+public:
+    explicit Sync(int count) : count_(count) {}
+    void arrive_and_wait()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        int phase = phase_;
+        if (++arrived_ == count_) {
+            arrived_ = 0;
+            ++phase_;
+            woken_.notify_all();
+            return;
+        }
+        woken_.wait(lock, [&] { return phase_ != phase; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable woken_;
+    int count_, arrived_ = 0, phase_ = 0;
+};
+#else
+using Sync = std::barrier<>;
+#endif
+
 std::u16string widen(const std::string &s) { return std::u16string(s.begin(), s.end()); }
 
 // Runs body(t) on kThreads threads at once, sharing one barrier.
 template <typename Body>
 void run_together(Body body)
 {
-    std::barrier sync(kThreads);
+    Sync sync(kThreads);
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([&sync, &body, t] { body(t, sync); });
@@ -28,7 +58,7 @@ void run_together(Body body)
 TEST(Threads, ErrorNumbersStartAtZeroAndStayApart)
 {
     seterrno(77);
-    run_together([](int t, std::barrier<> &sync) {
+    run_together([](int t, Sync &sync) {
         EXPECT_EQ(geterrno(), 0);
         sync.arrive_and_wait();
         EXPECT_EQ(seterrno(100 + t), 0);
@@ -45,7 +75,7 @@ TEST(Threads, ErrorNumbersStartAtZeroAndStayApart)
 // threads taking their turn between rounds.
 TEST(Threads, TokenPositionsStayApart)
 {
-    run_together([](int t, std::barrier<> &sync) {
+    run_together([](int t, Sync &sync) {
         const std::string id = std::to_string(t);
         std::string narrow = "n" + id + "a,n" + id + "b,n" + id + "c";
         std::u16string wide = widen("w" + id + "a;w" + id + "b;w" + id + "c");
@@ -69,7 +99,7 @@ TEST(Threads, TokenPositionsStayApart)
 TEST(Threads, MessageBuffersStayApart)
 {
     std::vector<const char *> buffers(kThreads);
-    run_together([&buffers](int t, std::barrier<> &sync) {
+    run_together([&buffers](int t, Sync &sync) {
         const char *messages[] = {"No error", "Operation not permitted", "No such file or directory",
                                   "No such process"};
         buffers[t] = Strerror(t);
