@@ -12,8 +12,11 @@ cleanup() {
     rm -rf "$WINEPREFIX"
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM
 unset DISPLAY WAYLAND_DISPLAY
+# One server for the whole run: the prefix's services start once, not in a
+# race between the first test programs.
+wineserver -p
 wineboot -i >/dev/null 2>&1
-wineserver -w
 # A test that hangs under Wine ends at the timeout instead of holding the run.
 ctest --test-dir "$tree" --output-on-failure --timeout 300 "$@"
