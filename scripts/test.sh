@@ -35,5 +35,11 @@ for fuzzer in build-fuzz/tests/fuzz/fuzz_*; do
     "$fuzzer" -max_total_time="$fuzz_seconds" -print_final_stats=0 2>&1 | tail -n 3
 done
 
+echo "== Tavix.dll for 32-bit Windows, its tests under Wine"
+scripts/setup.sh --windows
+cmake -S . -B build-win32 -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw32.cmake
+cmake --build build-win32 -j "$jobs"
+tests/windows/run_under_wine.sh build-win32 -j "$jobs"
+
 echo "== Tests again, for the record"
 ctest --test-dir build -j "$jobs"
