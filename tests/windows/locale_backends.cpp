@@ -13,6 +13,13 @@ namespace {
 
 using tvx::plat::locale_db;
 
+// The tags the library asks for, by locale.
+namespace tags {
+#define LOCALE(id, tag, ...) constexpr const char *id = tag;
+#include "locale_table.inc"
+#undef LOCALE
+}  // namespace tags
+
 #if defined(TAVIX_LOCALE_WIN32)
 constexpr bool kWin32 = true;
 #else
@@ -40,25 +47,26 @@ struct CompareRow {
 TEST(LocaleBackends, Compare)
 {
     const CompareRow rows[] = {
-        {"en-US", u"a", u"B", false, both(-1)},
-        {"en-US", u"ABC", u"abc", false, both(1)},
-        {"en-US", u"ABC", u"abc", true, both(0)},
-        {"en-US", u"co-op", u"coop", false, both(-1)},     // string sort: the hyphen weighs
-        {"en-US", u"co-op", u"co op", false, {1, -1}},     // punctuation among itself
-        {"en-US", u"_", u"-", false, {-1, 1}},
-        {"en-US", u"", u"a", false, both(-1)},
-        {"de-DE", u"\u00E4", u"b", false, both(-1)},
-        {"de-DE", u"\u00C4", u"\u00E4", true, both(0)},
-        {"es-ES-u-co-trad", u"chico", u"cuna", false, both(1)},
-        {"es-ES", u"chico", u"cuna", false, both(-1)},
-        {"cs-CZ", u"ch", u"h", false, both(1)},
-        {"sv-SE", u"\u00E4", u"z", false, both(1)},
-        {"ru-RU", u"\u0430", u"z", false, {-1, 1}},       // Cyrillic first
-        {"tr-TR", u"\u0131", u"i", false, {-1, 1}},        // dotless i first
-        {"el-GR", u"\u03B1", u"z", false, {-1, 1}},        // Greek first
-        {"da-DK", u"a", u"A", false, {1, -1}},             // capitals first
-        {"is-IS", u"\u00E4", u"b", false, {1, -1}},        // a letter of its own
-        {"ja-JP", u"\u3042", u"\u30A2", true, {0, 1}},     // kana type: not a case
+        {tags::en_US, u"a", u"B", false, both(-1)},
+        {tags::en_US, u"ABC", u"abc", false, both(1)},
+        {tags::en_US, u"ABC", u"abc", true, both(0)},
+        {tags::en_US, u"co-op", u"coop", false, both(-1)},     // string sort: the hyphen weighs
+        {tags::en_US, u"co-op", u"co op", false, {1, -1}},     // punctuation among itself
+        {tags::en_US, u"_", u"-", false, {-1, 1}},
+        {tags::en_US, u"", u"a", false, both(-1)},
+        {tags::de_DE, u"\u00E4", u"b", false, both(-1)},
+        {tags::de_DE, u"\u00C4", u"\u00E4", true, both(0)},
+        {tags::es_ES_trad, u"chico", u"cuna", false, both(1)},
+        {tags::es_ES, u"chico", u"cuna", false, both(-1)},
+        {tags::cs_CZ, u"ch", u"h", false, both(1)},
+        {tags::sv_SE, u"\u00E4", u"z", false, both(1)},
+        {tags::ru_RU, u"\u0430", u"z", false, both(1)},       // Latin first in every locale
+        {tags::tr_TR, u"\u0131", u"i", false, {-1, 1}},        // dotless i first
+        {tags::el_GR, u"\u03B1", u"z", false, both(1)},
+        {tags::el_GR, u"\u03B1", u"\u0436", false, both(-1)},  // then Greek, then Cyrillic
+        {tags::da_DK, u"a", u"A", false, {1, -1}},             // capitals first
+        {tags::is_IS, u"\u00E4", u"b", false, {1, -1}},        // a letter of its own
+        {tags::ja_JP, u"\u3042", u"\u30A2", true, {0, 1}},     // kana type: not a case
     };
     for (const CompareRow &r : rows) {
         SCOPED_TRACE(std::string(r.tag) + (r.ignore_case ? " ignoring case" : ""));
@@ -92,14 +100,14 @@ struct KeyRow {
 TEST(LocaleBackends, SortKeys)
 {
     const KeyRow rows[] = {
-        {"en-US", u"a", u"b", both(-1)},
-        {"en-US", u"a", u"A", both(-1)},              // case-sensitive
-        {"en-US", u"abc", u"abc", both(0)},
-        {"en-US", u"", u"a", both(-1)},
-        {"en-US", u"co-op", u"coop", {-1, 1}},         // default sort: the hyphen comes last
-        {"en-US", u"can't", u"cant", {-1, 1}},
-        {"de-DE", u"\u00C4pfel", u"Apfel", both(1)},
-        {"es-ES-u-co-trad", u"chico", u"cuna", both(1)},
+        {tags::en_US, u"a", u"b", both(-1)},
+        {tags::en_US, u"a", u"A", both(-1)},              // case-sensitive
+        {tags::en_US, u"abc", u"abc", both(0)},
+        {tags::en_US, u"", u"a", both(-1)},
+        {tags::en_US, u"co-op", u"coop", {-1, 1}},         // default sort: the hyphen comes last
+        {tags::en_US, u"can't", u"cant", {-1, 1}},
+        {tags::de_DE, u"\u00C4pfel", u"Apfel", both(1)},
+        {tags::es_ES_trad, u"chico", u"cuna", both(1)},
         {"und", u"a", u"b", both(-1)},
     };
     for (const KeyRow &r : rows) {
@@ -214,17 +222,17 @@ TEST(LocaleBackends, CaseTables)
         char16_t unit, lower, upper;
     };
     const Row rows[] = {
-        {"en-US", u'I', u'i', u'I'},
-        {"en-US", u'i', u'i', u'I'},
-        {"en-US", u'\u00DF', u'\u00DF', u'\u00DF'},  // one unit to one unit: sharp s stays
-        {"en-US", u'\u00B5', u'\u00B5', u'\u039C'},
-        {"en-US", u'\u00FF', u'\u00FF', u'\u0178'},
-        {"en-US", u'\u0130', u'i', u'\u0130'},
-        {"tr-TR", u'I', u'\u0131', u'I'},
-        {"tr-TR", u'i', u'i', u'\u0130'},
-        {"tr-TR", u'\u0130', u'i', u'\u0130'},
-        {"ru-RU", u'\u0416', u'\u0436', u'\u0416'},
-        {"en-US", u'\xD800', u'\xD800', u'\xD800'},
+        {tags::en_US, u'I', u'i', u'I'},
+        {tags::en_US, u'i', u'i', u'I'},
+        {tags::en_US, u'\u00DF', u'\u00DF', u'\u00DF'},  // one unit to one unit: sharp s stays
+        {tags::en_US, u'\u00B5', u'\u00B5', u'\u039C'},
+        {tags::en_US, u'\u00FF', u'\u00FF', u'\u0178'},
+        {tags::en_US, u'\u0130', u'i', u'\u0130'},
+        {tags::tr_TR, u'I', u'\u0131', u'I'},
+        {tags::tr_TR, u'i', u'i', u'\u0130'},
+        {tags::tr_TR, u'\u0130', u'i', u'\u0130'},
+        {tags::ru_RU, u'\u0416', u'\u0436', u'\u0416'},
+        {tags::en_US, u'\xD800', u'\xD800', u'\xD800'},
     };
     std::vector<char16_t> lower(65536), upper(65536);
     const char *loaded = nullptr;
@@ -249,11 +257,11 @@ TEST(LocaleBackends, SpaceAndNumbers)
         Per<char16_t> decimal, thousands;
     };
     const Row rows[] = {
-        {"en-US", both(u'.'), both(u',')},
-        {"de-DE", both(u','), both(u'.')},
-        {"ja-JP", both(u'.'), both(u',')},
-        {"fr-FR-u-kb", both(u','), {u'\u202F', u'\u00A0'}},
-        {"de-CH", both(u'.'), both(u'\u2019')},
+        {tags::en_US, both(u'.'), both(u',')},
+        {tags::de_DE, both(u','), both(u'.')},
+        {tags::ja_JP, both(u'.'), both(u',')},
+        {tags::fr_FR, both(u','), {u'\u202F', u'\u00A0'}},
+        {tags::de_CH, both(u'.'), both(u'\u2019')},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.tag);
