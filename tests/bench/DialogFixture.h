@@ -60,6 +60,15 @@ public:
     }
     void SetPath(const Path &path) { SetPath(path.pointers, path.wide); }
 
+    // The dialog under the name that fits the path's width ("strtol" or
+    // "wcstol"), with the path's settings in force.
+    FunctionDialog *OpenOn(const Path &path, const QString &narrowName)
+    {
+        FunctionDialog *d = Open(path.wide ? QString(narrowName).replace("str", "wcs") : narrowName);
+        SetPath(path);
+        return d;
+    }
+
     std::unique_ptr<wndMain> w;
     ScriptedPrompter prompter;
 };

@@ -25,14 +25,6 @@ private slots:
     void transformShowsCollationLocale();
 
 private:
-    // The dialog under the name that fits the path's width.
-    FunctionDialog *OpenOn(const Path &path, const QString &narrowName)
-    {
-        FunctionDialog *d = f->Open(path.wide ? QString(narrowName).replace("str", "wcs") : narrowName);
-        f->SetPath(path);
-        return d;
-    }
-
     std::unique_ptr<DialogFixture> f;
 };
 
@@ -157,7 +149,7 @@ void CompareTest::verdicts()
             + Tavix::_Wcsnicoll.calls();
     };
     for (const Path &path : kPaths) {
-        FunctionDialog *d = OpenOn(path, function);
+        FunctionDialog *d = f->OpenOn(path, function);
         PutAll(d, {"txtBuf1", first, "txtBuf2", second, "txtCount", count});
         const long wide = wideCalls();
         Execute(d);
@@ -221,7 +213,7 @@ void CompareTest::transformInC()
     QFETCH(QString, dest);
     QFETCH(QString, count);
     for (const Path &path : kPaths) {
-        FunctionDialog *d = OpenOn(path, "strxfrm");
+        FunctionDialog *d = f->OpenOn(path, "strxfrm");
         QCOMPARE(Text(d, "txtCurrLocale"), "C");
         Put(d, "txtSrc", source);
         const long calls = Tavix::Strxfrm.calls() + Tavix::Wcsxfrm.calls();
@@ -251,7 +243,7 @@ void CompareTest::transformInGerman()
     for (char byte : key)
         units += QChar(char16_t(uint8_t(byte)));
     for (const Path &path : kPaths) {
-        FunctionDialog *d = OpenOn(path, "strxfrm");
+        FunctionDialog *d = f->OpenOn(path, "strxfrm");
         Put(d, "txtSrc", word);
         Execute(d);
         QVERIFY2(Text(d, "txtDest") == (path.wide ? units : Widen(key)), path.name);

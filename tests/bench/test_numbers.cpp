@@ -21,14 +21,6 @@ private slots:
     void doubleText();
 
 private:
-    // Opens the dialog under the name that fits the path's width.
-    FunctionDialog *OpenOn(const Path &path, const QString &narrowName)
-    {
-        FunctionDialog *d = f->Open(path.wide ? QString(narrowName).replace("str", "wcs") : narrowName);
-        f->SetPath(path);
-        return d;
-    }
-
     std::unique_ptr<DialogFixture> f;
 };
 
@@ -116,7 +108,7 @@ void NumbersTest::conversions()
     QFETCH(int, selected);
     QFETCH(QString, error);
     for (const Path &path : kPaths) {
-        FunctionDialog *d = OpenOn(path, function);
+        FunctionDialog *d = f->OpenOn(path, function);
         PutAll(d, {"txtBuffer", string, "txtBase", base});
         d->btnExecute->setFocus();
         f->prompter.told.clear();
@@ -139,7 +131,7 @@ void NumbersTest::tailOutsideTheCodePage()
 {
     const QString pair = QString::fromUtf8("\U0001F600");
     for (const Path &path : kPaths) {
-        FunctionDialog *d = OpenOn(path, "strtol");
+        FunctionDialog *d = f->OpenOn(path, "strtol");
         PutAll(d, {"txtBuffer", "12" + pair + pair, "txtBase", "10"});
         Execute(d);
         QCOMPARE(Text(d, "txtResult"), "12");
@@ -150,7 +142,7 @@ void NumbersTest::tailOutsideTheCodePage()
     const QString euro = QString::fromUtf8("\u20ac");
     for (const Path &path : kPaths) {
         f->prompter.told.clear();
-        FunctionDialog *d = OpenOn(path, "strtod");
+        FunctionDialog *d = f->OpenOn(path, "strtod");
         Put(d, "txtBuffer", "12" + euro);
         Execute(d);
         QVERIFY2(Text(d, "txtResult") == (path.wide ? "???" : "12"), path.name);
