@@ -26,11 +26,14 @@ void map_range(LCID lcid, DWORD flags, char16_t *table) noexcept
         table[u] = static_cast<char16_t>(u);
 }
 
-// The first character of a locale value, 0 when it is empty or missing.
+// The first character of a locale value, 0 when it is empty or missing. The
+// locale's own value, not the user's customisation of it: a name set gives
+// the same conventions on every machine, as the ICU backend does.
 char16_t first_char(LCID lcid, LCTYPE type) noexcept
 {
     WCHAR value[16];
-    return GetLocaleInfoW(lcid, type, value, 16) > 1 ? static_cast<char16_t>(value[0]) : u'\0';
+    return GetLocaleInfoW(lcid, type | LOCALE_NOUSEROVERRIDE, value, 16) > 1 ? static_cast<char16_t>(value[0])
+                                                                             : u'\0';
 }
 
 }  // namespace
