@@ -32,7 +32,8 @@ uint32_t TAVIX_CALL Wcsspn(const char16_t *str, const char16_t *set)
             ++s;
         return static_cast<uint32_t>(s - str);
     }
-    return static_cast<uint32_t>(UnitSet(set, false).skip(str, true) - str);
+    const char16_t *end = skip_small<true>(str, set);
+    return static_cast<uint32_t>((end ? end : UnitSet(set, false).skip(str, true)) - str);
 }
 
 // Where the span of units outside set ends: at a unit of set or the terminator.
@@ -42,7 +43,8 @@ static const char16_t *outside_end(const char16_t *str, const char16_t *set) noe
         const char16_t *hit = wk::wchr(str, set[0]);
         return hit ? hit : str + wk::wlen(str);
     }
-    return UnitSet(set, true).skip(str, false);
+    const char16_t *end = skip_small<false>(str, set);
+    return end ? end : UnitSet(set, true).skip(str, false);
 }
 
 uint32_t TAVIX_CALL Wcscspn(const char16_t *str, const char16_t *set)

@@ -4,10 +4,20 @@
 // units once they are many.
 #pragma once
 
+#include "wide_kernels.h"
+
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+// The sanitizer would flag the vector reads around the string's ends; it
+// checks the unit loops instead, which the tests hold the vector scan to.
+#if defined(__SSE2__) && !defined(TVX_SANITIZED)
+#define TVX_SMALL_SET_SCAN 1
+#include <emmintrin.h>
+#endif
 
 namespace tvx {
 
@@ -54,20 +64,23 @@ private:
         if (u < 256)
             low_[u] = true;
         else if (mapped_)
-            map_[u >> 6] |= uint64_t{1} << (u & 63);
+            map(u);
         else if (count_ < kList)
             list_[count_++] = u;
         else
             to_map(u);
     }
 
+    void map(char16_t u) noexcept { map_[u >> 6] |= uint64_t{1} << (u & 63); }
+
+    // The list holds only units from 256 up, so they go straight to the map.
     void to_map(char16_t u) noexcept
     {
         std::memset(map_, 0, sizeof map_);
         mapped_ = true;
         for (std::size_t i = 0; i < count_; ++i)
-            add(list_[i]);
-        add(u);
+            map(list_[i]);
+        map(u);
     }
 
     bool low_[256] = {};
@@ -76,5 +89,85 @@ private:
     char16_t list_[kList];
     uint64_t map_[65536 / 64];  // cleared only when mapped_ is set
 };
+
+// Sets of up to this many units are scanned a vector at a time; a unit of
+// the set costs a compare per eight units of the string.
+constexpr std::size_t kSmallSet = 16;
+
+#if defined(TVX_SMALL_SET_SCAN)
+
+// A set of a few units compared against eight units at a time. Each read is
+// an aligned block holding a unit the unit loop would read, so none touches
+// a page that loop would not.
+template <int N, bool Member>
+class SmallSetScan {
+public:
+    // The first n units of set, n from 1 to N; unused slots repeat a unit.
+    SmallSetScan(const char16_t *set, std::size_t n) noexcept
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            units_[i] = _mm_set1_epi16(static_cast<short>(set[i < n ? i : 0]));
+    }
+
+    // The first unit from s whose membership is not Member; the terminator
+    // is in no set.
+    __attribute__((no_sanitize("address"))) const char16_t *skip(const char16_t *s) const noexcept
+    {
+        std::uintptr_t p = reinterpret_cast<std::uintptr_t>(s) & ~std::uintptr_t{15};
+        if (unsigned m = stops(p) >> (reinterpret_cast<std::uintptr_t>(s) - p))
+            return s + std::countr_zero(m) / 2;
+        for (p += 16;; p += 16)
+            if (unsigned m = stops(p))
+                return reinterpret_cast<const char16_t *>(p) + std::countr_zero(m) / 2;
+    }
+
+private:
+    // A bit pair for each unit of the block at p that ends the span.
+    __attribute__((no_sanitize("address"), always_inline)) unsigned stops(std::uintptr_t p) const noexcept
+    {
+        const __m128i v = _mm_load_si128(reinterpret_cast<const __m128i *>(p));
+        __m128i hit = _mm_cmpeq_epi16(v, units_[0]);
+        for (int i = 1; i < N; ++i)
+            hit = _mm_or_si128(hit, _mm_cmpeq_epi16(v, units_[i]));
+        if constexpr (Member)
+            return ~static_cast<unsigned>(_mm_movemask_epi8(hit)) & 0xFFFF;
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(hit, _mm_cmpeq_epi16(v, _mm_setzero_si128()))));
+    }
+
+    __m128i units_[N];
+};
+
+#endif
+
+#if defined(TVX_SMALL_SET_SCAN)
+// The scan with the fewest slots that hold the set's n units.
+template <bool Member, int N = 4>
+const char16_t *skip_in_slots(const char16_t *s, const char16_t *set, std::size_t n) noexcept
+{
+    if constexpr (N < kSmallSet) {
+        if (n > N)
+            return skip_in_slots<Member, N + 4>(s, set, n);
+    }
+    return SmallSetScan<N, Member>(set, n).skip(s);
+}
+#endif
+
+// UnitSet(set, !member).skip(s, member) for a set of at least one unit, by
+// the vector scan when the set is small enough for it; null when it is not,
+// or when s is not on a unit boundary or the build has no such scan.
+template <bool Member>
+const char16_t *skip_small(const char16_t *s, const char16_t *set) noexcept
+{
+#if defined(TVX_SMALL_SET_SCAN)
+    std::size_t n = 0;
+    while (n <= kSmallSet && set[n])
+        ++n;
+    if (n <= kSmallSet && !(reinterpret_cast<std::uintptr_t>(s) & 1))
+        return skip_in_slots<Member>(s, set, n);
+#else
+    (void)s, (void)set;
+#endif
+    return nullptr;
+}
 
 }  // namespace tvx

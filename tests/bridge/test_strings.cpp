@@ -3,11 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -306,6 +314,26 @@ TEST(Span, NarrowAndWideTwins)
     }
 }
 
+// Checks the span exports and the first token of str, placed at s, against
+// a naive search of set.
+void check_spans(char16_t *s, const std::u16string &str, const std::u16string &set)
+{
+    std::size_t in = 0, out = 0;
+    while (in < str.size() && set.find(str[in]) != std::u16string::npos)
+        ++in;
+    while (out < str.size() && set.find(str[out]) == std::u16string::npos)
+        ++out;
+    ASSERT_EQ(Wcsspn(s, set.c_str()), in);
+    ASSERT_EQ(Wcscspn(s, set.c_str()), out);
+    ASSERT_EQ(at(s, Wcspbrk(s, set.c_str())), out < str.size() ? long(out) : -1);
+    std::size_t end = in;
+    while (end < str.size() && set.find(str[end]) == std::u16string::npos)
+        ++end;
+    ASSERT_EQ(at(s, Wcstok(s, set.c_str())), in < str.size() ? long(in) : -1);
+    if (end < str.size())
+        ASSERT_EQ(s[end], 0);  // the delimiter that ends the token
+}
+
 // Sets from a few units to a few hundred, low and high units mixed, so that
 // every form of the set (low map, sorted list, full map) is used.
 TEST(Span, WideAgreesWithANaiveSpanOnRandomSets)
@@ -319,16 +347,73 @@ TEST(Span, WideAgreesWithANaiveSpanOnRandomSets)
         std::u16string str;
         for (int i = 0, n = std::uniform_int_distribution<int>(0, 60)(rng); i < n; ++i)
             str += !set.empty() && rng() % 4 ? set[rng() % set.size()] : static_cast<char16_t>(unit(rng));
-        std::size_t in = 0, out = 0;
-        while (in < str.size() && set.find(str[in]) != std::u16string::npos)
-            ++in;
-        while (out < str.size() && set.find(str[out]) == std::u16string::npos)
-            ++out;
         auto s = exact(str);
         SCOPED_TRACE(testing::Message() << "round " << round << " set size " << set.size());
-        ASSERT_EQ(Wcsspn(s.get(), set.c_str()), in);
-        ASSERT_EQ(Wcscspn(s.get(), set.c_str()), out);
-        ASSERT_EQ(at(s.get(), Wcspbrk(s.get(), set.c_str())), out < str.size() ? long(out) : -1);
+        check_spans(s.get(), str, set);
+    }
+}
+
+// A readable page followed by one that faults on any access.
+class PageEnd {
+public:
+#if defined(_WIN32)
+    PageEnd()
+    {
+        SYSTEM_INFO info;
+        GetSystemInfo(&info);
+        page_ = info.dwPageSize;
+        base_ = VirtualAlloc(nullptr, 2 * page_, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+        DWORD old;
+        if (!base_ || !VirtualProtect(static_cast<char *>(base_) + page_, page_, PAGE_NOACCESS, &old))
+            std::abort();
+    }
+    ~PageEnd() { VirtualFree(base_, 0, MEM_RELEASE); }
+#else
+    PageEnd()
+    {
+        page_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        base_ = mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (base_ == MAP_FAILED || mprotect(static_cast<char *>(base_) + page_, page_, PROT_NONE) != 0)
+            std::abort();
+    }
+    ~PageEnd() { munmap(base_, 2 * page_); }
+#endif
+    PageEnd(const PageEnd &) = delete;
+    PageEnd &operator=(const PageEnd &) = delete;
+
+    // The end of the readable page.
+    char16_t *end() const { return reinterpret_cast<char16_t *>(static_cast<char *>(base_) + page_); }
+
+private:
+    std::size_t page_;
+    void *base_;
+};
+
+// Sets of one to a few dozen units, drawn mostly from units with a zero high
+// or low byte, so that a compare of the wrong width would match them; each
+// string at every unit offset of a 16-byte block, its terminator up to a
+// block before a page that must not be read.
+TEST(Span, SmallSetsAtEveryAlignmentBeforeAnUnreadablePage)
+{
+    const std::u16string pool = u"\u002C\u0100\u2C00\u2C2C\u00FF\uFF00\u0001\u0101\uFFFF\u4E2D a";
+    PageEnd page;
+    std::mt19937 rng(29);
+    auto pick = [&] { return rng() % 3 ? pool[rng() % pool.size()] : static_cast<char16_t>(1 + rng() % 0xFFFF); };
+    for (int round = 0; round < 400; ++round) {
+        std::u16string set, str;
+        for (int i = 0, n = 1 + round % 20; i < n; ++i)
+            set += pick();
+        for (int i = 0, n = round % 41; i < n; ++i)
+            str += rng() % 3 ? set[rng() % set.size()] : pick();
+        for (std::size_t gap = 0; gap < 8; ++gap) {
+            char16_t *s = page.end() - gap - str.size() - 1;
+            std::copy(str.begin(), str.end(), s);
+            s[str.size()] = 0;
+            SCOPED_TRACE(testing::Message() << "round " << round << " gap " << gap);
+            check_spans(s, str, set);
+            if (HasFailure())
+                return;
+        }
     }
 }
 
