@@ -1,7 +1,8 @@
 // A set of code units for the span exports, built in time linear in the set
 // and clearing no more memory than the set needs: a byte per unit below 256,
 // and for the others a sorted list while they are few, a map of all 65536
-// units once they are many.
+// units once they are many. Sets of a few units skip the table: the string
+// is compared against each of them a vector at a time.
 #pragma once
 
 #include "wide_kernels.h"
@@ -137,16 +138,13 @@ private:
     __m128i units_[N];
 };
 
-#endif
-
-#if defined(TVX_SMALL_SET_SCAN)
 // The scan with the fewest slots that hold the set's n units.
-template <bool Member, int N = 4>
+template <bool Member, int N = 2>
 const char16_t *skip_in_slots(const char16_t *s, const char16_t *set, std::size_t n) noexcept
 {
     if constexpr (N < kSmallSet) {
         if (n > N)
-            return skip_in_slots<Member, N + 4>(s, set, n);
+            return skip_in_slots<Member, N + 2>(s, set, n);
     }
     return SmallSetScan<N, Member>(set, n).skip(s);
 }
