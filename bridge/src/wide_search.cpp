@@ -24,6 +24,23 @@ char16_t *TAVIX_CALL Wcsstr(const char16_t *str, const char16_t *sub)
     return const_cast<char16_t *>(two_way(start, sub, wk::wlen(sub)));
 }
 
+// The table's scan, out of line: the one-unit and small-set paths set up
+// no stack for it.
+template <bool Member>
+[[gnu::noinline]] static const char16_t *table_end(const char16_t *str, const char16_t *set) noexcept
+{
+    return UnitSet(set, !Member).skip(str, Member);
+}
+
+// Where the span from str of units in set (Member) or outside it ends, for
+// a set of two units or more.
+template <bool Member>
+static const char16_t *span_end(const char16_t *str, const char16_t *set) noexcept
+{
+    const char16_t *end = skip_small<Member>(str, set);
+    return end ? end : table_end<Member>(str, set);
+}
+
 uint32_t TAVIX_CALL Wcsspn(const char16_t *str, const char16_t *set)
 {
     if (set[0] == 0 || set[1] == 0) {  // no set to build for one unit
@@ -32,8 +49,7 @@ uint32_t TAVIX_CALL Wcsspn(const char16_t *str, const char16_t *set)
             ++s;
         return static_cast<uint32_t>(s - str);
     }
-    const char16_t *end = skip_small<true>(str, set);
-    return static_cast<uint32_t>((end ? end : UnitSet(set, false).skip(str, true)) - str);
+    return static_cast<uint32_t>(span_end<true>(str, set) - str);
 }
 
 // Where the span of units outside set ends: at a unit of set or the terminator.
@@ -43,8 +59,7 @@ static const char16_t *outside_end(const char16_t *str, const char16_t *set) noe
         const char16_t *hit = wk::wchr(str, set[0]);
         return hit ? hit : str + wk::wlen(str);
     }
-    const char16_t *end = skip_small<false>(str, set);
-    return end ? end : UnitSet(set, true).skip(str, false);
+    return span_end<false>(str, set);
 }
 
 uint32_t TAVIX_CALL Wcscspn(const char16_t *str, const char16_t *set)
