@@ -6,12 +6,7 @@
 #include <cstring>
 #include <string>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
+#include "guarded_pages.h"
 
 namespace {
 
@@ -161,13 +156,10 @@ TEST_F(Collate, LongStrings)
 // decoding reads nothing of it, at any length and alignment.
 TEST_F(Collate, TextAtTheEndOfAPage)
 {
-    long page = sysconf(_SC_PAGESIZE);
-    auto *mem = static_cast<char *>(mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
-    ASSERT_NE(mem, MAP_FAILED);
-    ASSERT_EQ(mprotect(mem + page, page, PROT_NONE), 0);
+    GuardedPages pages;
     use("german");
     for (int len = 0; len < 70; ++len) {
-        char *s = mem + page - len - 1;
+        char *s = pages.end_bytes() - len - 1;
         for (int i = 0; i < len; ++i)
             s[i] = "abc\xE4"[i % 4];
         s[len] = 0;
@@ -175,7 +167,6 @@ TEST_F(Collate, TextAtTheEndOfAPage)
         EXPECT_EQ(Strcoll(s, copy.c_str()), 0) << len;
         EXPECT_EQ(_Strncoll(s, copy.c_str(), 100), 0) << len;
     }
-    munmap(mem, 2 * page);
 }
 #endif
 

@@ -6,10 +6,8 @@
 #include <cstring>
 #include <ctime>
 #include <string>
-#ifdef __unix__
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
+
+#include "guarded_pages.h"
 
 #ifdef _WIN32  // the C run-time's names for these
 inline int setenv(const char *name, const char *value, int) { return _putenv_s(name, value); }
@@ -249,11 +247,9 @@ TEST(CaseBlindCompare, DecidesAtEveryPosition)
 // touching it.
 TEST(CaseBlindCompare, NeverReadsPastTheStringsPage)
 {
-    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    void *map = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(map, MAP_FAILED);
-    char *base = static_cast<char *>(map);
-    ASSERT_EQ(mprotect(base + page, page, PROT_NONE), 0);
+    GuardedPages pages;
+    const std::size_t page = pages.page();
+    char *base = pages.end_bytes() - page;
     for (std::size_t length = 0; length < 40; ++length) {
         SCOPED_TRACE(length);
         char *a = base + page - length - 1;
@@ -275,7 +271,6 @@ TEST(CaseBlindCompare, NeverReadsPastTheStringsPage)
         EXPECT_EQ(_Wcsicmp(wa, wb), 0);
         EXPECT_EQ(_Wcsnicmp(wb, wa, 100), 0);
     }
-    munmap(map, 2 * page);
 }
 #endif
 

@@ -10,12 +10,7 @@
 #include <thread>
 #include <vector>
 
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
+#include "guarded_pages.h"
 
 namespace {
 
@@ -353,41 +348,6 @@ TEST(Span, WideAgreesWithANaiveSpanOnRandomSets)
     }
 }
 
-// A readable page followed by one that faults on any access.
-class PageEnd {
-public:
-#if defined(_WIN32)
-    PageEnd()
-    {
-        SYSTEM_INFO info;
-        GetSystemInfo(&info);
-        page_ = info.dwPageSize;
-        base_ = VirtualAlloc(nullptr, 2 * page_, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
-        DWORD old;
-        if (!base_ || !VirtualProtect(static_cast<char *>(base_) + page_, page_, PAGE_NOACCESS, &old))
-            std::abort();
-    }
-    ~PageEnd() { VirtualFree(base_, 0, MEM_RELEASE); }
-#else
-    PageEnd()
-    {
-        page_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-        base_ = mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (base_ == MAP_FAILED || mprotect(static_cast<char *>(base_) + page_, page_, PROT_NONE) != 0)
-            std::abort();
-    }
-    ~PageEnd() { munmap(base_, 2 * page_); }
-#endif
-    PageEnd(const PageEnd &) = delete;
-    PageEnd &operator=(const PageEnd &) = delete;
-
-    // The end of the readable page.
-    char16_t *end() const { return reinterpret_cast<char16_t *>(static_cast<char *>(base_) + page_); }
-
-private:
-    std::size_t page_;
-    void *base_;
-};
 
 // Sets of one to a few dozen units, drawn mostly from units with a zero high
 // or low byte, so that a compare of the wrong width would match them; each
@@ -396,7 +356,7 @@ private:
 TEST(Span, SmallSetsAtEveryAlignmentBeforeAnUnreadablePage)
 {
     const std::u16string pool = u"\u002C\u0100\u2C00\u2C2C\u00FF\uFF00\u0001\u0101\uFFFF\u4E2D a";
-    PageEnd page;
+    GuardedPages page;
     std::mt19937 rng(29);
     auto pick = [&] { return rng() % 3 ? pool[rng() % pool.size()] : static_cast<char16_t>(1 + rng() % 0xFFFF); };
     for (int round = 0; round < 400; ++round) {

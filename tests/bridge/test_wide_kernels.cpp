@@ -5,12 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
+#include "guarded_pages.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -155,48 +150,6 @@ TEST(WideKernels, DiffAgreesWithPlainLoop)
                 }
 }
 
-// Two readable pages between two that fault on any access.
-class Guarded {
-public:
-#if defined(_WIN32)
-    Guarded()
-    {
-        SYSTEM_INFO info;
-        GetSystemInfo(&info);
-        page_ = info.dwPageSize;
-        base_ = VirtualAlloc(nullptr, 4 * page_, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
-        DWORD old;
-        if (!base_ || !VirtualProtect(base_, page_, PAGE_NOACCESS, &old) ||
-            !VirtualProtect(static_cast<char *>(base_) + 3 * page_, page_, PAGE_NOACCESS, &old))
-            std::abort();
-    }
-    ~Guarded() { VirtualFree(base_, 0, MEM_RELEASE); }
-#else
-    Guarded()
-    {
-        page_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-        base_ = mmap(nullptr, 4 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (base_ == MAP_FAILED || mprotect(base_, page_, PROT_NONE) != 0 ||
-            mprotect(static_cast<char *>(base_) + 3 * page_, page_, PROT_NONE) != 0)
-            std::abort();
-    }
-    ~Guarded() { munmap(base_, 4 * page_); }
-#endif
-    Guarded(const Guarded &) = delete;
-    Guarded &operator=(const Guarded &) = delete;
-
-    char16_t *start() const { return at(1); }
-    char16_t *middle() const { return at(2); }
-    char16_t *end() const { return at(3); }
-
-private:
-    char16_t *at(std::size_t page) const
-    {
-        return reinterpret_cast<char16_t *>(static_cast<char *>(base_) + page * page_);
-    }
-    std::size_t page_;
-    void *base_;
-};
 
 void fill(char16_t *s, std::size_t len, Units &u)
 {
@@ -206,7 +159,7 @@ void fill(char16_t *s, std::size_t len, Units &u)
 
 TEST(WideKernels, ScansStopBeforeAnUnreadablePage)
 {
-    Guarded g;
+    GuardedPages g;
     Units u;
     for (const KernelSet &set : kernel_sets())
         for (std::size_t len = 0; len <= 300; ++len) {
@@ -228,7 +181,7 @@ constexpr std::size_t kGaps[] = {0, 1, 2, 3, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33,
 
 TEST(WideKernels, DiffStopsBeforeAnUnreadablePage)
 {
-    Guarded ga, gb;
+    GuardedPages ga, gb;
     Units u;
     for (const KernelSet &set : kernel_sets())
         for (std::size_t len = 0; len <= 300; ++len)
@@ -251,7 +204,7 @@ TEST(WideKernels, DiffStopsBeforeAnUnreadablePage)
 // start before either string must not reach back past a's page.
 TEST(WideKernels, DiffReadsNothingBeforeAPage)
 {
-    Guarded ga, gb;
+    GuardedPages ga, gb;
     Units u;
     for (const KernelSet &set : kernel_sets())
         for (std::size_t len = 0; len <= 70; ++len)
@@ -269,7 +222,7 @@ TEST(WideKernels, DiffReadsNothingBeforeAPage)
 // steps that keep its vectors inside one page.
 TEST(WideKernels, DiffAcrossAPageBoundary)
 {
-    Guarded ga, gb;
+    GuardedPages ga, gb;
     Units u;
     constexpr std::size_t len = 300;
     for (const KernelSet &set : kernel_sets())
