@@ -1,5 +1,10 @@
 // Runs the registered benchmarks and ends with one line per pair: our
-// export's time per iteration divided by its peer's, measured in the same run.
+// export's time per iteration divided by its peer's, measured in the same run,
+// and, where the pair has a goal, the goal and whether the ratio meets it.
+// Every program prints its ratio lines in this one form, which scripts/perf.sh
+// collects:
+//   ratio  <ours> / <peer>  <ratio>  goal <= <goal>  met|MISSED
+//   ratio  <ours> / <peer>  <ratio>  (no goal)
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -42,10 +47,14 @@ private:
     std::map<std::string, std::pair<double, int>> sums_;
 };
 
-// Pairs of benchmark names: ours first, the peer second.
-inline std::vector<std::pair<std::string, std::string>> &pairs()
+struct Pair {
+    std::string ours, peer;
+    double goal;  // highest ratio that meets the goal; 0 when the pair has none
+};
+
+inline std::vector<Pair> &pairs()
 {
-    static std::vector<std::pair<std::string, std::string>> list;
+    static std::vector<Pair> list;
     return list;
 }
 
@@ -58,14 +67,25 @@ void register_once(const std::string &name, Fn fn)
         benchmark::RegisterBenchmark(name.c_str(), fn);
 }
 
+// Pairs our export with its peer at one size; `goal` is the highest time
+// ratio that meets the goal (0: the pair is shown for reference only).
 template <typename Ours, typename Peer>
 void compare(const std::string &ours, const std::string &peer, const std::string &size, Ours run_ours,
-             Peer run_peer)
+             Peer run_peer, double goal = 0)
 {
     std::string a = ours + "/" + size, b = peer + "/" + size;
     register_once(a, run_ours);
     register_once(b, run_peer);
-    pairs().emplace_back(a, b);
+    pairs().push_back({a, b, goal});
+}
+
+inline void print_ratio(const std::string &ours, const std::string &peer, double ratio, double goal)
+{
+    if (goal > 0)
+        std::printf("ratio  %-30s / %-30s %6.2f  goal <= %.2f  %s\n", ours.c_str(), peer.c_str(), ratio, goal,
+                    ratio <= goal ? "met" : "MISSED");
+    else
+        std::printf("ratio  %-30s / %-30s %6.2f  (no goal)\n", ours.c_str(), peer.c_str(), ratio);
 }
 
 inline int run_with_ratios(int argc, char **argv, const char *goal)
@@ -74,10 +94,10 @@ inline int run_with_ratios(int argc, char **argv, const char *goal)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nTime ratio, ours / peer (%s):\n", goal);
-    for (const auto &[ours, peer] : pairs()) {
-        double a = reporter.time(ours), b = reporter.time(peer);
+    for (const Pair &p : pairs()) {
+        double a = reporter.time(p.ours), b = reporter.time(p.peer);
         if (a > 0 && b > 0)
-            std::printf("  %-28s / %-28s %6.2f\n", ours.c_str(), peer.c_str(), a / b);
+            print_ratio(p.ours, p.peer, a / b, p.goal);
     }
     benchmark::Shutdown();
     return 0;
