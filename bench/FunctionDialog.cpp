@@ -1,5 +1,6 @@
 #include "FunctionDialog.h"
 
+#include "Dispatch.h"
 #include "Module1.h"
 #include "wndMain.h"
 
@@ -86,10 +87,7 @@ void FunctionDialog::Load()
 {
     const QString chosen = main.cbxCFunction->currentText();
     setWindowTitle(chosen);
-    FunctionIndex = 0;
-    for (qsizetype i = 0; i < names_.size(); ++i)
-        if (names_[i].contains(chosen))
-            FunctionIndex = int16_t(i + 1);
+    FunctionIndex = int16_t(IndexOf(objectName(), chosen));
     lblInfo->setText(FillPlaceholders(lblInfo->text(), words_, FunctionIndex));
     ClearFields();
     LoadSteps();
@@ -106,8 +104,6 @@ void FunctionDialog::Load()
     layout()->activate();
     PlaceDialog(this, &main, PlaceDlgFrame | PlaceCaption | PlaceMenu, designed_);
 }
-
-void FunctionDialog::FunctionNames(std::initializer_list<QStringList> namesPerIndex) { names_ = namesPerIndex; }
 
 void FunctionDialog::Placeholders(std::initializer_list<QStringList> wordsPerPlaceholder)
 {

@@ -25,7 +25,8 @@ public:
     enum class Box { StringInput, StringResult, NumberInput, NumberResult };
 
     // Load: caption from the function chosen in the main window,
-    // FunctionIndex and label placeholders, ClearFields, LoadSteps, then
+    // FunctionIndex (from the function table) and label placeholders,
+    // ClearFields, LoadSteps, then
     // placement, once the texts have settled the dialog's size.
     void Load();
     // Sets the boxes to their initial content, in the order the dialog lists.
@@ -51,9 +52,6 @@ protected:
     // Dialog-specific steps after ClearFields.
     virtual void LoadSteps() {}
 
-    // Names the dialog serves, narrow and wide twin per index (1, 2, ...):
-    // Load sets FunctionIndex from the caption, 0 when it matches none.
-    void FunctionNames(std::initializer_list<QStringList> namesPerIndex);
     // Words for the "@" placeholders of lblInfo, one list per placeholder,
     // one word per FunctionIndex.
     void Placeholders(std::initializer_list<QStringList> wordsPerPlaceholder);
@@ -84,7 +82,6 @@ private:
     QGridLayout *fields_;
     QList<QWidget *> readingOrder_;
     QList<int> rows_;
-    QList<QStringList> names_;
     QList<QStringList> words_;
 };
 

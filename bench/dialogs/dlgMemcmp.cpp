@@ -1,6 +1,6 @@
 #include "dlgMemcmp.h"
 
-#include "../Binding.h"
+#include "../Dispatch.h"
 #include "../Module1.h"
 #include "ByteBuffer.h"
 
@@ -19,7 +19,6 @@ dlgMemcmp::dlgMemcmp(wndMain &main)
     txtCount = AddLine("lblCount", QStringLiteral("Byte Count:"), "txtCount", Box::NumberInput);
     lblBuf1 = findChild<QLabel *>(QStringLiteral("lblBuf1"));
     lblBuf2 = findChild<QLabel *>(QStringLiteral("lblBuf2"));
-    FunctionNames({{"memcmp"}, {"_memicmp"}});
 }
 
 // "regardless of case" belongs to _memicmp alone.
@@ -53,10 +52,8 @@ void dlgMemcmp::btnExecute_Click()
     ByteBuffer second(txtBuf2, kDestFiller);
     count = int32_t(std::min({qsizetype(count), first.Length(), second.Length()}));
     int32_t r = 0;
-    if (FunctionIndex == 1)
-        r = Tavix::Memcmp(first.data(), second.data(), uint32_t(count));
-    else if (FunctionIndex == 2)
-        r = Tavix::_Memicmp(first.data(), second.data(), uint32_t(count));
+    if (auto *compare = Chosen<Tavix::Memcmp_t>(*this))
+        r = (*compare)(first.data(), second.data(), uint32_t(count));
     QString verdict = lblBuf1->text();
     CutAtFirst(verdict, QStringLiteral(":"));
     verdict += (r < 0 ? QStringLiteral(" < ") : r == 0 ? QStringLiteral(" = ") : QStringLiteral(" > ")) + lblBuf2->text();

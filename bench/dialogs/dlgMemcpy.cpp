@@ -1,6 +1,6 @@
 #include "dlgMemcpy.h"
 
-#include "../Binding.h"
+#include "../Dispatch.h"
 #include "../Module1.h"
 #include "ByteBuffer.h"
 
@@ -13,7 +13,6 @@ dlgMemcpy::dlgMemcpy(wndMain &main)
     txtSrc = AddLine("lblSrc", QStringLiteral("Source Buffer:"), "txtSrc", Box::StringInput);
     txtDest = AddLine("lblDest", QStringLiteral("Destination Buffer:"), "txtDest", Box::StringResult);
     txtCount = AddLine("lblCount", QStringLiteral("Byte Count:"), "txtCount", Box::NumberInput);
-    FunctionNames({{"memcpy"}, {"memmove"}, {"_swab"}});
 }
 
 void dlgMemcpy::LoadSteps()
@@ -40,12 +39,10 @@ void dlgMemcpy::btnExecute_Click()
     count = int32_t(qMin<qsizetype>(count, src.Length()));
     ByteBuffer dest(txtDest, kDestFiller);
     dest.Hold(count);
-    if (FunctionIndex == 1)
-        Tavix::Memcpy(dest.data(), src.data(), uint32_t(count));
-    else if (FunctionIndex == 2)
-        Tavix::Memmove(dest.data(), src.data(), uint32_t(count));
-    else if (FunctionIndex == 3)
-        Tavix::_Swab(src.data(), dest.data(), count &= ~1);
+    if (auto *copy = Chosen<Tavix::Memcpy_t>(*this))  // memcpy and memmove
+        (*copy)(dest.data(), src.data(), uint32_t(count));
+    else if (auto *swab = Chosen<Tavix::_Swab_t>(*this))
+        (*swab)(src.data(), dest.data(), count &= ~1);
     dest.WriteBack(count);
     SetText(txtDest, dest.Text());
 }

@@ -1,6 +1,6 @@
 #include "dlgStrchr.h"
 
-#include "../Binding.h"
+#include "../Dispatch.h"
 #include "../Module1.h"
 #include "SearchedString.h"
 
@@ -13,7 +13,6 @@ dlgStrchr::dlgStrchr(wndMain &main)
     txtBuffer = AddLine("lblBuffer", QStringLiteral("String:"), "txtBuffer", Box::StringInput);
     txtTail = AddLine("lblTail", QStringLiteral("String Tail:"), "txtTail", Box::StringResult);
     txtChar = AddLine("lblChar", QStringLiteral("Character:"), "txtChar", Box::StringInput);
-    FunctionNames({{"strchr", "wcschr"}, {"strrchr", "wcsrchr"}});
     Placeholders({{"first", "last"}});
 }
 
@@ -31,10 +30,10 @@ void dlgStrchr::btnExecute_Click()
     if (ReadChar(code, txtChar))
         return;
     const void *found = nullptr;
-    if (FunctionIndex == 1)
-        found = UseUnicode ? static_cast<const void *>(Tavix::Wcschr(buffer, code)) : Tavix::Strchr(buffer, code);
-    else if (FunctionIndex == 2)
-        found = UseUnicode ? static_cast<const void *>(Tavix::Wcsrchr(buffer, code)) : Tavix::Strrchr(buffer, code);
+    auto *narrow = Chosen<Tavix::Strchr_t>(*this);
+    auto *wide = Chosen<Tavix::Wcschr_t>(*this);
+    if (narrow && wide)
+        found = UseUnicode ? static_cast<const void *>((*wide)(buffer, code)) : (*narrow)(buffer, code);
     buffer.Show(found, txtBuffer, txtTail, 1);
 }
 

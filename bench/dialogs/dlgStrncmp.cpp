@@ -1,6 +1,6 @@
 #include "dlgStrncmp.h"
 
-#include "../Binding.h"
+#include "../Dispatch.h"
 #include "../Module1.h"
 #include "Crossing.h"
 
@@ -12,8 +12,6 @@ dlgStrncmp::dlgStrncmp(wndMain &main)
                                    "case@ using locale-specific lexicographic order."))
 {
     txtCount = AddLine("lblCount", QStringLiteral("Character Count:"), "txtCount", Box::NumberInput);
-    FunctionNames({{"strncmp", "wcsncmp"}, {"_strncoll", "_wcsncoll"}, {"_strnicmp", "_wcsnicmp"},
-                   {"_strnicoll", "_wcsnicoll"}});
 }
 
 void dlgStrncmp::ClearFields()
@@ -24,19 +22,16 @@ void dlgStrncmp::ClearFields()
 
 void dlgStrncmp::btnExecute_Click()
 {
-    static Tavix::Binding<Tavix::Strncmp_t> *const narrow[] = {&Tavix::Strncmp, &Tavix::_Strncoll, &Tavix::_Strnicmp,
-                                                                &Tavix::_Strnicoll};
-    static Tavix::Binding<Tavix::Wcsncmp_t> *const wide[] = {&Tavix::Wcsncmp, &Tavix::_Wcsncoll, &Tavix::_Wcsnicmp,
-                                                              &Tavix::_Wcsnicoll};
+    auto *narrow = Chosen<Tavix::Strncmp_t>(*this);
+    auto *wide = Chosen<Tavix::Wcsncmp_t>(*this);
     QString t1 = TextOf(txtBuf1) + QChar(0), t2 = TextOf(txtBuf2) + QChar(0);
     int32_t n;
-    if (ReadCount(n, txtCount) || FunctionIndex < 1 || FunctionIndex > 4)
+    if (ReadCount(n, txtCount) || !narrow || !wide)
         return;
     int32_t r;
     {
         Crossing s1(t1), s2(t2);
-        r = UseUnicode ? (*wide[FunctionIndex - 1])(s1, s2, uint32_t(n))
-                       : (*narrow[FunctionIndex - 1])(s1, s2, uint32_t(n));
+        r = UseUnicode ? (*wide)(s1, s2, uint32_t(n)) : (*narrow)(s1, s2, uint32_t(n));
     }
     ShowVerdict(r);
 }

@@ -1,5 +1,6 @@
 #include "dlgStrspn.h"
 
+#include "../Dispatch.h"
 #include "../Module1.h"
 #include "Crossing.h"
 
@@ -13,7 +14,6 @@ dlgStrspn::dlgStrspn(wndMain &main)
     txtBuffer = AddLine("lblBuffer", QStringLiteral("String:"), "txtBuffer", Box::StringInput);
     txtCharSet = AddLine("lblCharSet", QStringLiteral("Character Set:"), "txtCharSet", Box::StringInput);
     txtCharPos = AddLine("lblCharPos", QStringLiteral("Character at Position:"), "txtCharPos", Box::NumberResult);
-    FunctionNames({{"strspn", "wcsspn"}, {"strcspn", "wcscspn"}});
     Placeholders({{"not ", ""}});
 }
 
@@ -30,12 +30,11 @@ void dlgStrspn::btnExecute_Click()
     QString buffer = typed + QChar(0);
     QString set = TextOf(txtCharSet) + QChar(0);
     int32_t span = -1;
-    if (FunctionIndex == 1 || FunctionIndex == 2) {
+    auto *narrow = Chosen<Tavix::Strspn_t>(*this);
+    auto *wide = Chosen<Tavix::Wcsspn_t>(*this);
+    if (narrow && wide) {
         Crossing string(buffer), characters(set);
-        if (UseUnicode)
-            span = int32_t(FunctionIndex == 1 ? Tavix::Wcsspn(string, characters) : Tavix::Wcscspn(string, characters));
-        else
-            span = int32_t(FunctionIndex == 1 ? Tavix::Strspn(string, characters) : Tavix::Strcspn(string, characters));
+        span = int32_t(UseUnicode ? (*wide)(string, characters) : (*narrow)(string, characters));
     }
     if (span < 0 || span >= typed.size()) {  // no character stops the span
         SetText(txtCharPos, QStringLiteral("???"));

@@ -1,5 +1,6 @@
 #include "dlg_Strdate.h"
 
+#include "../Dispatch.h"
 #include "../Module1.h"
 #include "Crossing.h"
 
@@ -8,7 +9,6 @@
 dlg_Strdate::dlg_Strdate(wndMain &main) : FunctionDialog(main, "dlg_Strdate", QStringLiteral("Copy the @ to a string."))
 {
     txtBuffer = AddLine("lblBuffer", QStringLiteral("String:"), "txtBuffer", Box::StringResult);
-    FunctionNames({{"_strdate", "_wstrdate"}, {"_strtime", "_wstrtime"}});
     Placeholders({{"date", "time"}});
 }
 
@@ -17,12 +17,14 @@ void dlg_Strdate::ClearFields() { SetText(txtBuffer, QString()); }
 void dlg_Strdate::btnExecute_Click()
 {
     QString t(9, QChar(0));  // eight characters and the terminator
-    if (FunctionIndex == 1 || FunctionIndex == 2) {
+    auto *narrow = Chosen<Tavix::_Strdate_t>(*this);
+    auto *wide = Chosen<Tavix::_WStrdate_t>(*this);
+    if (narrow && wide) {
         Crossing text(t);
         if (UseUnicode)
-            FunctionIndex == 1 ? Tavix::_WStrdate(text) : Tavix::_WStrtime(text);
+            (*wide)(text);
         else
-            FunctionIndex == 1 ? Tavix::_Strdate(text) : Tavix::_Strtime(text);
+            (*narrow)(text);
     }
     SetText(txtBuffer, t);
 }

@@ -1,5 +1,6 @@
 #include "dlg_Strupr.h"
 
+#include "../Dispatch.h"
 #include "../Module1.h"
 #include "Crossing.h"
 
@@ -9,7 +10,6 @@ dlg_Strupr::dlg_Strupr(wndMain &main)
     : FunctionDialog(main, "dlg_Strupr", QStringLiteral("Convert a string to @case."))
 {
     txtBuffer = AddLine("lblBuffer", QStringLiteral("String:"), "txtBuffer", Box::StringInput);
-    FunctionNames({{"_strupr", "_wcsupr"}, {"_strlwr", "_wcslwr"}});
     Placeholders({{"upper", "lower"}});
 }
 
@@ -18,12 +18,14 @@ void dlg_Strupr::ClearFields() { SetText(txtBuffer, QString()); }
 void dlg_Strupr::btnExecute_Click()
 {
     QString t = TextOf(txtBuffer) + QChar(0);
-    if (FunctionIndex == 1 || FunctionIndex == 2) {
+    auto *narrow = Chosen<Tavix::_Strupr_t>(*this);
+    auto *wide = Chosen<Tavix::_Wcsupr_t>(*this);
+    if (narrow && wide) {
         Crossing text(t);
         if (UseUnicode)
-            FunctionIndex == 1 ? Tavix::_Wcsupr(text) : Tavix::_Wcslwr(text);
+            (*wide)(text);
         else
-            FunctionIndex == 1 ? Tavix::_Strupr(text) : Tavix::_Strlwr(text);
+            (*narrow)(text);
     }
     SetText(txtBuffer, t);
 }

@@ -23,14 +23,13 @@
 
 #include <memory>
 
-// A dialog of two functions with two placeholders, as the search dialogs
-// have, to drive the frame's Load.
+// A dialog under the name of one with two functions, with two placeholders,
+// to drive the frame's Load: the function table gives its FunctionIndex.
 class dlgProbe : public FunctionDialog {
 public:
-    explicit dlgProbe(wndMain &main) : FunctionDialog(main, "dlgProbe", QStringLiteral("Find the @ one (@), @."))
+    explicit dlgProbe(wndMain &main) : FunctionDialog(main, "dlgStrchr", QStringLiteral("Find the @ one (@), @."))
     {
         txtBuffer = AddLine("lblBuffer", QStringLiteral("String:"), "txtBuffer", Box::StringInput);
-        FunctionNames({{"strchr", "wcschr"}, {"strrchr", "wcsrchr"}});
         Placeholders({{"first", "last"}, {"A", "B"}});
     }
     void ClearFields() override { SetText(txtBuffer, QStringLiteral("cleared")); }
@@ -52,7 +51,7 @@ private slots:
     void keyboardAndNames();
     void dispatchRows_data();
     void dispatchRows();
-    void everyBuiltDialogOpens();
+    void everyDialogOpens();
     void modalOpening();
     void frameLoad_data();
     void frameLoad();
@@ -212,17 +211,16 @@ void MainTest::dispatchRows()
     QCOMPARE(found ? QString::fromLatin1(found) : QString(), dialog);
 }
 
-// Whatever dialogs exist, each opens for each of its names, in either width,
-// captioned with the name, its description in one or two lines, and is
-// released when cancelled. Opened from a main window at the bottom right of
-// the screen, each ends exactly at its edges, whatever texts its Load set.
-void MainTest::everyBuiltDialogOpens()
+// Each dialog opens for each of its names, in either width, captioned with
+// the name, its description in one or two lines, and is released when
+// cancelled. Opened from a main window at the bottom right of the screen,
+// each ends exactly at its edges, whatever texts its Load set.
+void MainTest::everyDialogOpens()
 {
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     const QRect screen = w->screen()->geometry();
     w->move(screen.right() - 40, screen.bottom() - 30);
-    int opened = 0;
     for (bool wide : {false, true}) {
         if (w->chkUCS->isChecked() != wide)
             QTest::mouseClick(w->chkUCS, Qt::LeftButton);
@@ -230,10 +228,7 @@ void MainTest::everyBuiltDialogOpens()
             w->cbxCFunction->setCurrentIndex(i);
             const QString name = w->cbxCFunction->currentText();
             QPointer<FunctionDialog> dialog = w->LoadFunctionDialog();
-            QCOMPARE(bool(dialog), FactoryOf(DialogOf(name)) != nullptr);
-            if (!dialog)
-                continue;
-            ++opened;
+            QVERIFY2(dialog, qPrintable(name));
             QCOMPARE(dialog->objectName(), QLatin1String(DialogOf(name)));
             QCOMPARE(dialog->windowTitle(), name);
             QCOMPARE(dialog->parentWidget(), w.get());
@@ -245,7 +240,6 @@ void MainTest::everyBuiltDialogOpens()
             QTRY_VERIFY(dialog.isNull());
         }
     }
-    QVERIFY(opened >= 2);  // strlen and wcslen at least
 }
 
 // The one path through the real modal opening: choosing from the keyboard
