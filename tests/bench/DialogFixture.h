@@ -73,6 +73,12 @@ public:
     ScriptedPrompter prompter;
 };
 
+// The fillers the memory dialogs' buffers start with.
+inline const QChar kSrc(0x2021);   // code 135, the double dagger
+inline const QChar kDest(0x2020);  // code 134, the dagger
+inline QString Src(int n) { return QString(n, kSrc); }
+inline QString Dest(int n) { return QString(n, kDest); }
+
 inline QWidget *Box(QWidget *dialog, const QString &name) { return dialog->findChild<QWidget *>(name); }
 
 inline QString Text(QWidget *dialog, const QString &name) { return TextOf(Box(dialog, name)); }

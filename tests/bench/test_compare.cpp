@@ -13,8 +13,6 @@ private slots:
         Tavix::Setlocale(TAVIX_LC_ALL, "C");
     }
     void namesOpenTheirDialogs();
-    void controls_data();
-    void controls();
     void verdicts_data();
     void verdicts();
     void zeroCountQuestion();
@@ -42,54 +40,6 @@ void CompareTest::namesOpenTheirDialogs()
         QCOMPARE(d->objectName(), QLatin1String(DialogOf(name)));
         QCOMPARE(d->windowTitle(), name);
         d->close();
-    }
-}
-
-void CompareTest::controls_data()
-{
-    QTest::addColumn<QString>("function");
-    QTest::addColumn<QString>("info");
-    QTest::addColumn<QStringList>("controls");
-    const QStringList two = {"txtBuf1|lblBuf1|1st String:|string", "txtBuf2|lblBuf2|2nd String:|string",
-                             "txtComp|lblComp|Strings compare as:|number-result"};
-    const QStringList counted = two + QStringList{"txtCount|lblCount|Character Count:|number"};
-    const QString lead = "Compare two strings";
-    const QString countedLead = "Compare the specified number of characters in two strings";
-    const QString nocase = " regardless of case", locale = " using locale-specific lexicographic order.";
-    QTest::newRow("strcmp") << "strcmp" << lead + "." << two;
-    QTest::newRow("wcscoll") << "wcscoll" << lead + locale << two;
-    QTest::newRow("_stricmp") << "_stricmp" << lead + nocase + "." << two;
-    QTest::newRow("_wcsicoll") << "_wcsicoll" << lead + nocase + locale << two;
-    QTest::newRow("wcsncmp") << "wcsncmp" << countedLead + "." << counted;
-    QTest::newRow("_strncoll") << "_strncoll" << countedLead + locale << counted;
-    QTest::newRow("_wcsnicmp") << "_wcsnicmp" << countedLead + nocase + "." << counted;
-    QTest::newRow("_strnicoll") << "_strnicoll" << countedLead + nocase + locale << counted;
-    QTest::newRow("strxfrm") << "strxfrm"
-                             << "Transform a string based on the collate category of the current locale.  Transform "
-                                "followed by compare is equivalent to collate."
-                             << QStringList{"txtCurrLocale|lblCurrLocale|Current Locale:|number-result",
-                                            "txtSrc|lblSrc|String:|string",
-                                            "txtDest|lblDest|Transformed String:|string-result",
-                                            "txtCount|lblCount|Transformed Character Count:|number-result"};
-}
-
-// Clear empties every box but the transform dialog's locale name.
-void CompareTest::controls()
-{
-    QFETCH(QString, function);
-    QFETCH(QString, info);
-    QFETCH(QStringList, controls);
-    FunctionDialog *d = f->Open(function);
-    QVERIFY(d);
-    QCOMPARE(d->windowTitle(), function);
-    QCOMPARE(d->lblInfo->text(), info);
-    CheckControls(d, controls);
-    for (const QString &control : controls)
-        Put(d, control.section(u'|', 0, 0), "x");
-    QTest::mouseClick(d->btnClear, Qt::LeftButton);
-    for (const QString &control : controls) {
-        const QString box = control.section(u'|', 0, 0);
-        QCOMPARE(Text(d, box), box == "txtCurrLocale" ? "x" : "");
     }
 }
 

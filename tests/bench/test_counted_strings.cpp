@@ -7,8 +7,6 @@ class CountedStringsTest : public QObject {
 private slots:
     void init() { f = std::make_unique<DialogFixture>(); }
     void cleanup() { f.reset(); }
-    void controls_data();
-    void controls();
     void results_data();
     void results();
     void questions_data();
@@ -17,38 +15,6 @@ private slots:
 private:
     std::unique_ptr<DialogFixture> f;
 };
-
-void CountedStringsTest::controls_data()
-{
-    QTest::addColumn<QString>("function");
-    QTest::addColumn<QString>("info");
-    QTest::addColumn<QStringList>("controls");
-    const QStringList copy = {"txtSrc|lblSrc|Source String:|string", "txtDest|lblDest|Destination String:|string",
-                              "txtCount|lblCount|Character Count:|number"};
-    QTest::newRow("strncpy") << "strncpy" << "Copy the specified number of characters from one string to another."
-                             << copy;
-    QTest::newRow("wcsncat") << "wcsncat" << "Append the specified number of characters from one string to another."
-                             << copy;
-    QTest::newRow("_wcsnset") << "_wcsnset"
-                              << "Set the specified number of characters in a string to a given character."
-                              << QStringList{"txtBuffer|lblBuffer|String:|string", "txtChar|lblChar|Character:|string",
-                                             "txtCount|lblCount|Character Count:|number"};
-}
-
-void CountedStringsTest::controls()
-{
-    QFETCH(QString, function);
-    QFETCH(QString, info);
-    QFETCH(QStringList, controls);
-    FunctionDialog *d = f->Open(function);
-    QVERIFY(d);
-    QCOMPARE(d->lblInfo->text(), info);
-    CheckControls(d, controls);
-    PutAll(d, {"txtSrc", "a", "txtDest", "b", "txtBuffer", "c", "txtChar", "d", "txtCount", "1"});
-    QTest::mouseClick(d->btnClear, Qt::LeftButton);
-    for (const QString &control : controls)
-        QCOMPARE(Text(d, control.section(u'|', 0, 0)), QString());
-}
 
 void CountedStringsTest::results_data()
 {

@@ -8,8 +8,6 @@ class ErrorsTest : public QObject {
 private slots:
     void init() { f = std::make_unique<DialogFixture>(); }
     void cleanup() { f.reset(); }
-    void controls_data();
-    void controls();
     void errorItems();
     void messages_data();
     void messages();
@@ -20,42 +18,6 @@ private slots:
 private:
     std::unique_ptr<DialogFixture> f;
 };
-
-void ErrorsTest::controls_data()
-{
-    QTest::addColumn<QString>("function");
-    QTest::addColumn<QString>("info");
-    QTest::addColumn<QStringList>("controls");
-    QTest::newRow("strerror") << "strerror"
-                              << "Map an error number to an error message string.  Return a pointer to the string."
-                              << QStringList{"txtBuffer|lblBuffer|Error Message:|string-result",
-                                             "cbxError|lblError|Error numbers:|number"};
-    QTest::newRow("_strerror") << "_strerror"
-                               << "Map a user message followed by an error message for the last error to a string.  "
-                                  "Return a pointer to the string."
-                               << QStringList{"txtSrc|lblError|User Message:|string",
-                                              "txtDest|lblBuffer|Destination String:|string-result"};
-}
-
-void ErrorsTest::controls()
-{
-    QFETCH(QString, function);
-    QFETCH(QString, info);
-    QFETCH(QStringList, controls);
-    FunctionDialog *d = f->Open(function);
-    QVERIFY(d);
-    QCOMPARE(d->windowTitle(), function);
-    QCOMPARE(d->lblInfo->text(), info);
-    CheckControls(d, controls);
-    auto *list = d->findChild<QComboBox *>("cbxError");
-    for (const char *box : {"txtSrc", "txtBuffer", "txtDest"})
-        Put(d, box, "x");
-    if (list)
-        list->setCurrentIndex(5);
-    QTest::mouseClick(d->btnClear, Qt::LeftButton);
-    for (const QString &control : controls)
-        QCOMPARE(Text(d, control.section(u'|', 0, 0)), control.startsWith("cbx") ? "ENONE = 0" : "");
-}
 
 void ErrorsTest::errorItems()
 {

@@ -3,23 +3,11 @@
 // row on the four calling paths, which must agree.
 #include "DialogFixture.h"
 
-namespace {
-
-const QChar kSrc(0x2021);   // code 135, the double dagger
-const QChar kDest(0x2020);  // code 134, the dagger
-
-QString Src(int n) { return QString(n, kSrc); }
-QString Dest(int n) { return QString(n, kDest); }
-
-} // namespace
-
 class MemoryTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { f = std::make_unique<DialogFixture>(); }
     void cleanup() { f.reset(); }
-    void controls_data();
-    void controls();
     void results_data();
     void results();
     void memsetBuildsOnItself();
@@ -30,77 +18,6 @@ private slots:
 private:
     std::unique_ptr<DialogFixture> f;
 };
-
-void MemoryTest::controls_data()
-{
-    QTest::addColumn<QString>("function");
-    QTest::addColumn<QString>("info");
-    QTest::addColumn<QStringList>("controls");
-    QTest::addColumn<QStringList>("cleared");  // pairs of box and content after Clear
-    const QString count = "txtCount|lblCount|Byte Count:|number";
-    const QString code = "txtCode|lblCode|ASCII code:|number";
-    const QString copyInfo = "Copy the specified number of bytes from one buffer to another.";
-    const QStringList copy = {"txtSrc|lblSrc|Source Buffer:|string", "txtDest|lblDest|Destination Buffer:|string-result",
-                              count};
-    const QStringList copyCleared = {"txtSrc", Src(256), "txtDest", Dest(256), "txtCount", ""};
-    const QStringList cmp = {"txtBuf1|lblBuf1|1st Buffer:|string", "txtBuf2|lblBuf2|2nd Buffer:|string",
-                             "txtComp|lblComp|Buffers compare as:|number-result", count};
-    const QStringList cmpCleared = {"txtBuf1", Src(256), "txtBuf2", Dest(256), "txtComp", "", "txtCount", ""};
-    QTest::newRow("memset") << "memset" << "Set the specified number of bytes in a buffer to a given byte."
-                            << QStringList{"txtBuffer|lblBuffer|Buffer:|string-result",
-                                           "txtChar|lblChar|ANSI Character:|number", code, count}
-                            << QStringList{"txtBuffer", Src(256), "txtChar", "", "txtCode", "", "txtCount", ""};
-    QTest::newRow("memcpy") << "memcpy" << copyInfo << copy << copyCleared;
-    QTest::newRow("memmove") << "memmove" << copyInfo + "  Source and destination buffers may overlap." << copy
-                             << copyCleared;
-    QTest::newRow("_swab") << "_swab" << copyInfo + "  Swaps each pair of adjacent bytes in the process." << copy
-                           << copyCleared;
-    QTest::newRow("memcmp") << "memcmp" << "Compare the specified number of bytes of two buffers." << cmp
-                            << cmpCleared;
-    QTest::newRow("_memicmp") << "_memicmp"
-                              << "Compare the specified number of bytes of two buffers regardless of case." << cmp
-                              << cmpCleared;
-    QTest::newRow("_memccpy") << "_memccpy"
-                              << "Copy the specified number of bytes from one buffer to another, up to and including "
-                                 "a given character.  Find a pointer to the next character in the destination buffer."
-                              << QStringList{"txtSrc|lblSrc|Source Buffer:|string",
-                                             "txtDest|lblDest|Destination Buffer:|string-result",
-                                             "txtChar|lblChar|ANSI Character:|string", code, count}
-                              << QStringList{"txtSrc", Src(256), "txtDest", Dest(256), "txtChar", "", "txtCode", "",
-                                             "txtCount", ""};
-    QTest::newRow("memchr") << "memchr"
-                            << "Find a pointer to the first occurrence, within the specified number of bytes, of a "
-                               "given byte in a buffer."
-                            << QStringList{"txtBuffer|lblBuffer|Buffer:|string",
-                                           "txtTail|lblTail|Buffer Tail:|string-result",
-                                           "txtChar|lblChar|ANSI Character:|string", code, count}
-                            << QStringList{"txtBuffer", Src(256), "txtTail", Dest(256), "txtChar", "", "txtCode", "",
-                                           "txtCount", ""};
-}
-
-void MemoryTest::controls()
-{
-    QFETCH(QString, function);
-    QFETCH(QString, info);
-    QFETCH(QStringList, controls);
-    QFETCH(QStringList, cleared);
-    FunctionDialog *d = f->Open(function);
-    QVERIFY(d);
-    QCOMPARE(d->lblInfo->text(), info);
-    CheckControls(d, controls);
-    if (auto *code = d->findChild<QLabel *>("lblCode")) {
-        auto *character = d->findChild<QLabel *>("lblChar");
-        QCOMPARE(code->y(), character->y());
-        QVERIFY(code->x() > character->x());
-    }
-    for (int loaded = 0; loaded < 2; ++loaded) {
-        for (qsizetype i = 0; i < cleared.size(); i += 2)
-            QVERIFY2(Text(d, cleared[i]) == cleared[i + 1], qPrintable(cleared[i]));
-        for (const QString &control : controls)
-            Put(d, control.section(u'|', 0, 0), "65");
-        QTest::mouseClick(d->btnClear, Qt::LeftButton);
-    }
-}
 
 // inputs: pairs of box and text; box shows result; selectIn names the box
 // whose character at start is selected (past its text: nothing highlighted).

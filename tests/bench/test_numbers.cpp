@@ -9,8 +9,6 @@ class NumbersTest : public QObject {
 private slots:
     void init() { f = std::make_unique<DialogFixture>(); }
     void cleanup() { f.reset(); }
-    void controls_data();
-    void controls();
     void conversions_data();
     void conversions();
     void tailOutsideTheCodePage();
@@ -23,41 +21,6 @@ private slots:
 private:
     std::unique_ptr<DialogFixture> f;
 };
-
-void NumbersTest::controls_data()
-{
-    QTest::addColumn<QString>("function");
-    QTest::addColumn<QString>("info");
-    QTest::addColumn<QStringList>("controls");
-    const QStringList common = {"txtBuffer|lblBuffer|String:|string",
-                                "txtTail|lblTail|Invalid String Tail:|string-result"};
-    QTest::newRow("strtol") << "strtol"
-                            << "Convert a string to long using a given base.  Find a pointer to the first "
-                               "non-convertable character in the string."
-                            << common + QStringList{"txtResult|lblResult|Result in Decimal System:|number-result",
-                                                    "txtBase|lblBase|Numerical System Base:|number"};
-    QTest::newRow("wcstod") << "wcstod"
-                            << "Convert a string to double.  Find a pointer to the first non-convertable character "
-                               "in the string."
-                            << common + QStringList{"txtResult|lblResult|Result:|number-result"};
-}
-
-void NumbersTest::controls()
-{
-    QFETCH(QString, function);
-    QFETCH(QString, info);
-    QFETCH(QStringList, controls);
-    FunctionDialog *d = f->Open(function);
-    QVERIFY(d);
-    QCOMPARE(d->windowTitle(), function);
-    QCOMPARE(d->lblInfo->text(), info);
-    CheckControls(d, controls);
-    for (const QString &control : controls)
-        Put(d, control.section(u'|', 0, 0), "x");
-    QTest::mouseClick(d->btnClear, Qt::LeftButton);
-    for (const QString &control : controls)
-        QCOMPARE(Text(d, control.section(u'|', 0, 0)), QString());
-}
 
 // error: the message's text after "<caption>: ", empty for none. selected: the
 // length of the selection, which always starts at 0.

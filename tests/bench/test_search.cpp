@@ -7,8 +7,6 @@ class SearchTest : public QObject {
 private slots:
     void init() { f = std::make_unique<DialogFixture>(); }
     void cleanup() { f.reset(); }
-    void controls_data();
-    void controls();
     void searches_data();
     void searches();
     void missLeavesSelectionAndFocus();
@@ -17,50 +15,6 @@ private slots:
 private:
     std::unique_ptr<DialogFixture> f;
 };
-
-void SearchTest::controls_data()
-{
-    QTest::addColumn<QString>("function");
-    QTest::addColumn<QString>("info");
-    QTest::addColumn<QStringList>("controls");
-    const QString buffer = "txtBuffer|lblBuffer|String:|string";
-    const QStringList chr = {buffer, "txtTail|lblTail|String Tail:|string-result", "txtChar|lblChar|Character:|string"};
-    const QString spnInfo = "Find a position of the first occurrence of a character %1from a given character set in a "
-                            "string.";
-    const QStringList spn = {buffer, "txtCharSet|lblCharSet|Character Set:|string",
-                             "txtCharPos|lblCharPos|Character at Position:|number-result"};
-    QTest::newRow("strchr") << "strchr" << "Find a pointer to the first occurrence of a given character in a string."
-                            << chr;
-    QTest::newRow("wcsrchr") << "wcsrchr" << "Find a pointer to the last occurrence of a given character in a string."
-                             << chr;
-    QTest::newRow("strstr") << "strstr"
-                            << "Find a pointer to the first occurrence of a given substring in a string."
-                            << QStringList{buffer, "txtTail|lblTail|StringTail:|string-result",
-                                           "txtCharSet|lblCharSet|Sub-string:|string"};
-    QTest::newRow("wcspbrk") << "wcspbrk"
-                             << "Find a pointer to the first occurrence of a character from a given character set "
-                                "in a string."
-                             << QStringList{buffer, "txtTail|lblTail|String Tail:|string-result",
-                                            "txtCharSet|lblCharSet|Character Set:|string"};
-    QTest::newRow("strspn") << "strspn" << spnInfo.arg("not ") << spn;
-    QTest::newRow("wcscspn") << "wcscspn" << spnInfo.arg("") << spn;
-}
-
-void SearchTest::controls()
-{
-    QFETCH(QString, function);
-    QFETCH(QString, info);
-    QFETCH(QStringList, controls);
-    FunctionDialog *d = f->Open(function);
-    QVERIFY(d);
-    QCOMPARE(d->lblInfo->text(), info);
-    CheckControls(d, controls);
-    for (const QString &control : controls)
-        Put(d, control.section(u'|', 0, 0), "x");
-    QTest::mouseClick(d->btnClear, Qt::LeftButton);
-    for (const QString &control : controls)
-        QCOMPARE(Text(d, control.section(u'|', 0, 0)), QString());
-}
 
 // result: the tail, or the 1-based position of the span dialog; a miss selects
 // nothing.

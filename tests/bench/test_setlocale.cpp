@@ -36,7 +36,7 @@ private slots:
         else
             qputenv("LC_ALL", saved_);
     }
-    void controls();
+    void lists();
     void loadReadsWithoutChanging();
     void steps_data();
     void steps();
@@ -58,16 +58,11 @@ private:
     QByteArray saved_;
 };
 
-void SetlocaleTest::controls()
+// The locale box scrolls and wraps; the lists hold their items, in order.
+void SetlocaleTest::lists()
 {
     dlgSetlocale *d = qobject_cast<dlgSetlocale *>(f->Open("setlocale"));
     QVERIFY(d);
-    QCOMPARE(d->windowTitle(), "setlocale");
-    QCOMPARE(d->lblInfo->text(), "Set one or all categories of a locale.  Get one or all categories of the current "
-                                 "locale by selecting the (null) locale.");
-    CheckControls(d, {"txtCurrLocale|lblCurrLocale|Current Locale:|number-result",
-                      "cbxCategory|lblCategory|Category:|number", "cbxLang|lblLang|Language:|number",
-                      "cbxCP|lblCP|Code Page:|number"});
     QCOMPARE(d->txtCurrLocale->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(d->txtCurrLocale->wordWrapMode(), QTextOption::WordWrap);
     auto items = [](QComboBox *box) {

@@ -10,8 +10,6 @@ class SimpleStringsTest : public QObject {
 private slots:
     void init() { f = std::make_unique<DialogFixture>(); }
     void cleanup() { f.reset(); }
-    void controls_data();
-    void controls();
     void results_data();
     void results();
     void setAnsweredNo();
@@ -21,42 +19,6 @@ private slots:
 private:
     std::unique_ptr<DialogFixture> f;
 };
-
-void SimpleStringsTest::controls_data()
-{
-    QTest::addColumn<QString>("function");
-    QTest::addColumn<QString>("dialog");
-    QTest::addColumn<QString>("info");
-    QTest::addColumn<QStringList>("controls");
-    const QStringList copy = {"txtSrc|lblSrc|Source String:|string", "txtDest|lblDest|Destination String:|string-result"};
-    const QStringList append = {"txtSrc|lblSrc|Source String:|string", "txtDest|lblDest|Destination String:|string"};
-    const QStringList one = {"txtBuffer|lblBuffer|String:|string"};
-    QTest::newRow("strcpy") << "strcpy" << "dlgStrcpy" << "Copy one string to another" << copy;
-    QTest::newRow("wcscat") << "wcscat" << "dlgStrcat" << "Append one string to another." << append;
-    QTest::newRow("_wcsrev") << "_wcsrev" << "dlg_Strrev" << "Reverse a string." << one;
-    QTest::newRow("_strupr") << "_strupr" << "dlg_Strupr" << "Convert a string to uppercase." << one;
-    QTest::newRow("_wcslwr") << "_wcslwr" << "dlg_Strupr" << "Convert a string to lowercase." << one;
-    QTest::newRow("_strset") << "_strset" << "dlg_Strset" << "Set all characters in a string to a given character."
-                             << (one + QStringList{"txtChar|lblChar|Character:|string"});
-    QTest::newRow("_wstrdate") << "_wstrdate" << "dlg_Strdate" << "Copy the date to a string."
-                               << QStringList{"txtBuffer|lblBuffer|String:|string-result"};
-    QTest::newRow("_strtime") << "_strtime" << "dlg_Strdate" << "Copy the time to a string."
-                              << QStringList{"txtBuffer|lblBuffer|String:|string-result"};
-}
-
-void SimpleStringsTest::controls()
-{
-    QFETCH(QString, function);
-    QFETCH(QString, dialog);
-    QFETCH(QString, info);
-    QFETCH(QStringList, controls);
-    FunctionDialog *d = f->Open(function);
-    QVERIFY(d);
-    QCOMPARE(d->objectName(), dialog);
-    QCOMPARE(d->windowTitle(), function);
-    QCOMPARE(d->lblInfo->text(), info);
-    CheckControls(d, controls);
-}
 
 // inputs: pairs of box and text; the result box after `presses` Executes.
 void SimpleStringsTest::results_data()

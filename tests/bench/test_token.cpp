@@ -7,7 +7,7 @@ class TokenTest : public QObject {
 private slots:
     void init() { f = std::make_unique<DialogFixture>(); }
     void cleanup() { f.reset(); }
-    void controls();
+    void boxesAndOrder();
     void tokens_data();
     void tokens();
     void unfinishedTokenisingDoesNotLeak();
@@ -26,14 +26,12 @@ QStringList TokenTest::Tokens(QWidget *dialog)
     return items;
 }
 
-void TokenTest::controls()
+// Multi-line boxes, and a list in the order the tokens were found that
+// Clear empties.
+void TokenTest::boxesAndOrder()
 {
     FunctionDialog *d = f->Open("wcstok");
     QVERIFY(d);
-    QCOMPARE(d->lblInfo->text(), "Find a pointer to the next token in a string.  The token is de-limited by characters "
-                                 "from a given character set.");
-    CheckControls(d, {"txtBuffer|lblBuffer|String:|string", "lbxToken|lblToken|List of String Tokens:|string-result",
-                      "txtCharSet|lblCharSet|Delimiting Characters:|string"});
     QVERIFY(qobject_cast<QPlainTextEdit *>(Box(d, "txtBuffer")) && qobject_cast<QPlainTextEdit *>(Box(d, "txtCharSet")));
     QVERIFY(!d->findChild<QListWidget *>("lbxToken")->isSortingEnabled());
     PutAll(d, {"txtBuffer", "b a", "txtCharSet", " "});
