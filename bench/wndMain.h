@@ -26,7 +26,7 @@ public:
     void FillFunctionList();
 
     // Loads the dialog for the chosen name (placed, captioned, cleared) but
-    // does not show it; nullptr when no built dialog serves the name.
+    // does not show it; nullptr when no dialog serves the name.
     FunctionDialog *LoadFunctionDialog();
     dlgAbout *LoadAbout();
 

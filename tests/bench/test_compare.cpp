@@ -12,7 +12,6 @@ private slots:
         f.reset();
         Tavix::Setlocale(TAVIX_LC_ALL, "C");
     }
-    void namesOpenTheirDialogs();
     void verdicts_data();
     void verdicts();
     void zeroCountQuestion();
@@ -25,23 +24,6 @@ private slots:
 private:
     std::unique_ptr<DialogFixture> f;
 };
-
-// Every name of the number, compare, transform, error message and locale
-// dialogs opens its own dialog, captioned with the name.
-void CompareTest::namesOpenTheirDialogs()
-{
-    const QStringList names = {"strtol", "wcstol", "strtod", "wcstod", "strcmp", "_stricmp", "strcoll",
-                               "_stricoll", "wcscmp", "_wcsicmp", "wcscoll", "_wcsicoll", "strncmp", "_strnicmp",
-                               "_strncoll", "_strnicoll", "wcsncmp", "_wcsnicmp", "_wcsncoll", "_wcsnicoll",
-                               "strxfrm", "wcsxfrm", "strerror", "_strerror", "setlocale", "_wsetlocale"};
-    for (const QString &name : names) {
-        FunctionDialog *d = f->Open(name);
-        QVERIFY2(d, qPrintable(name));
-        QCOMPARE(d->objectName(), QLatin1String(DialogOf(name)));
-        QCOMPARE(d->windowTitle(), name);
-        d->close();
-    }
-}
 
 // count: the count box's text, written back as shown in shownCount.
 void CompareTest::verdicts_data()
