@@ -25,8 +25,7 @@ public:
     enum class Box { StringInput, StringResult, NumberInput, NumberResult };
 
     // Load: caption from the function chosen in the main window,
-    // FunctionIndex (from the function table) and label placeholders,
-    // ClearFields, LoadSteps, then
+    // FunctionIndex and label placeholders, ClearFields, LoadSteps, then
     // placement, once the texts have settled the dialog's size.
     void Load();
     // Sets the boxes to their initial content, in the order the dialog lists.
