@@ -7,8 +7,9 @@ cmake_path(NORMAL_PATH TAVIX_BINDINGS_DIR)
 
 # tavix_read_records(<preprocessed records> <prefix>) sets <prefix>_ORDINALS,
 # _NAMES, _RESULTS and _ARGS (kinds joined by commas) of the exports in table
-# order, <prefix>_CATEGORIES and _ERRORS ("number name" each), and
-# <prefix>_NOTE_<name> for every export.
+# order, <prefix>_CATEGORY_NUMBERS and _NAMES, <prefix>_ERROR_NUMBERS and
+# _NAMES of the named error numbers, <prefix>_MESSAGE_<number> for every
+# number and <prefix>_NOTE_<name> for every export.
 function(tavix_read_records file prefix)
     file(READ ${file} text)
     string(REPLACE ";" "@semicolon@" text "${text}")  # texts may hold them; lists may not
@@ -28,17 +29,23 @@ function(tavix_read_records file prefix)
     if(NOT names)
         message(FATAL_ERROR "no exports in ${file}")
     endif()
-    set(categories)
+    set(category_numbers)
+    set(category_names)
     string(REGEX MATCHALL "tvx_category +[0-9]+ +[A-Z]+" rows "${text}")
     foreach(row IN LISTS rows)
         string(REGEX MATCH "tvx_category +([0-9]+) +([A-Z]+)" _ "${row}")
-        list(APPEND categories "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
+        list(APPEND category_numbers ${CMAKE_MATCH_1})
+        list(APPEND category_names ${CMAKE_MATCH_2})
     endforeach()
-    set(errors)
+    set(error_numbers)
+    set(error_names)
     string(REGEX MATCHALL "tvx_error +[0-9]+ +[A-Z0-9]* *\"[^\"]*\"" rows "${text}")
     foreach(row IN LISTS rows)
         string(REGEX MATCH "tvx_error +([0-9]+) +([A-Z0-9]*) *\"([^\"]*)\"" _ "${row}")
-        list(APPEND errors "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
+        if(CMAKE_MATCH_2)
+            list(APPEND error_numbers ${CMAKE_MATCH_1})
+            list(APPEND error_names ${CMAKE_MATCH_2})
+        endif()
         string(REPLACE "@semicolon@" ";" message "${CMAKE_MATCH_3}")
         set(${prefix}_MESSAGE_${CMAKE_MATCH_1} "${message}" PARENT_SCOPE)
     endforeach()
@@ -62,8 +69,10 @@ function(tavix_read_records file prefix)
     set(${prefix}_NAMES ${names} PARENT_SCOPE)
     set(${prefix}_RESULTS ${results} PARENT_SCOPE)
     set(${prefix}_ARGS ${args} PARENT_SCOPE)
-    set(${prefix}_CATEGORIES ${categories} PARENT_SCOPE)
-    set(${prefix}_ERRORS ${errors} PARENT_SCOPE)
+    set(${prefix}_CATEGORY_NUMBERS ${category_numbers} PARENT_SCOPE)
+    set(${prefix}_CATEGORY_NAMES ${category_names} PARENT_SCOPE)
+    set(${prefix}_ERROR_NUMBERS ${error_numbers} PARENT_SCOPE)
+    set(${prefix}_ERROR_NAMES ${error_names} PARENT_SCOPE)
 endfunction()
 
 # tavix_generate_exports(<folder>) writes into <folder>: exports.i (the
