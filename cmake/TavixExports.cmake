@@ -1,61 +1,100 @@
-# Reads the export table of bridge/include/tavix/exports.h, the one list of
-# ordinals, names and argument kinds from which every export list is made.
-set(TAVIX_EXPORT_TABLE_FILE ${CMAKE_CURRENT_LIST_DIR}/../bridge/include/tavix/exports.h)
+# The export lists and the declarations for other languages, all generated at
+# build time from the tables of bridge/include/tavix/exports.h and errors.h
+# through the preprocessor (bridge/bindings/records.c), so any layout of
+# those headers serves.
+set(TAVIX_BINDINGS_DIR ${CMAKE_CURRENT_LIST_DIR}/../bridge/bindings)
+cmake_path(NORMAL_PATH TAVIX_BINDINGS_DIR)
 
-# tavix_read_exports(<ordinals> <names> <argument counts>)
-function(tavix_read_exports out_ordinals out_names out_arg_counts)
-    file(READ ${TAVIX_EXPORT_TABLE_FILE} text)
-    string(REGEX MATCHALL "X\\([0-9]+, *[A-Za-z_]+, *[A-Z]+, *\\([A-Z, ]*\\)\\)" lines "${text}")
+# tavix_read_records(<preprocessed records> <prefix>) sets <prefix>_ORDINALS,
+# _NAMES, _RESULTS and _ARGS (kinds joined by commas) of the exports in table
+# order, <prefix>_CATEGORY_NUMBERS and _NAMES, <prefix>_ERROR_NUMBERS and
+# _NAMES of the named error numbers, <prefix>_MESSAGE_<number> for every
+# number and <prefix>_NOTE_<name> for every export.
+function(tavix_read_records file prefix)
+    file(READ ${file} text)
+    string(REPLACE ";" "@semicolon@" text "${text}")  # texts may hold them; lists may not
     set(ordinals)
     set(names)
-    set(counts)
-    foreach(line IN LISTS lines)
-        if(NOT line MATCHES "X\\(([0-9]+), *([A-Za-z_]+), *([A-Z]+), *\\(([A-Z, ]*)\\)\\)")
-            message(FATAL_ERROR "unreadable export table line: ${line}")
-        endif()
+    set(results)
+    set(args)
+    string(REGEX MATCHALL "tvx_export +[0-9]+ +[A-Za-z_]+ +[A-Z]+ +\\([A-Z, ]*\\)" rows "${text}")
+    foreach(row IN LISTS rows)
+        string(REGEX MATCH "tvx_export +([0-9]+) +([A-Za-z_]+) +([A-Z]+) +\\(([A-Z, ]*)\\)" _ "${row}")
         list(APPEND ordinals ${CMAKE_MATCH_1})
         list(APPEND names ${CMAKE_MATCH_2})
-        string(REPLACE " " "" args "${CMAKE_MATCH_4}")
-        if(args STREQUAL "VOID")
-            list(APPEND counts 0)
-        else()
-            string(REPLACE "," ";" args "${args}")
-            list(LENGTH args n)
-            list(APPEND counts ${n})
-        endif()
+        list(APPEND results ${CMAKE_MATCH_3})
+        string(REPLACE " " "" kinds "${CMAKE_MATCH_4}")
+        list(APPEND args "${kinds}")
     endforeach()
-    list(LENGTH names total)
-    if(NOT total EQUAL 74)
-        message(FATAL_ERROR "the export table holds ${total} exports, not 74")
+    if(NOT names)
+        message(FATAL_ERROR "no exports in ${file}")
     endif()
-    set(${out_ordinals} ${ordinals} PARENT_SCOPE)
-    set(${out_names} ${names} PARENT_SCOPE)
-    set(${out_arg_counts} ${counts} PARENT_SCOPE)
-endfunction()
-
-# An ELF version script exporting exactly the table's names.
-function(tavix_write_version_script path)
-    tavix_read_exports(ordinals names counts)
-    set(text "{\n  global:\n")
-    foreach(name IN LISTS names)
-        string(APPEND text "    ${name};\n")
+    set(category_numbers)
+    set(category_names)
+    string(REGEX MATCHALL "tvx_category +[0-9]+ +[A-Z]+" rows "${text}")
+    foreach(row IN LISTS rows)
+        string(REGEX MATCH "tvx_category +([0-9]+) +([A-Z]+)" _ "${row}")
+        list(APPEND category_numbers ${CMAKE_MATCH_1})
+        list(APPEND category_names ${CMAKE_MATCH_2})
     endforeach()
-    string(APPEND text "  local:\n    *;\n};\n")
-    file(CONFIGURE OUTPUT ${path} CONTENT "${text}")
-endfunction()
-
-# A module definition: undecorated names at fixed ordinals (base 10). With
-# stdcall each name is bound to its decorated internal symbol.
-function(tavix_write_def path stdcall)
-    tavix_read_exports(ordinals names counts)
-    set(text "LIBRARY Tavix\nEXPORTS\n")
-    foreach(ordinal name count IN ZIP_LISTS ordinals names counts)
-        if(stdcall)
-            math(EXPR bytes "${count} * 4")
-            string(APPEND text "    ${name}=${name}@${bytes} @${ordinal}\n")
-        else()
-            string(APPEND text "    ${name} @${ordinal}\n")
+    set(error_numbers)
+    set(error_names)
+    string(REGEX MATCHALL "tvx_error +[0-9]+ +[A-Z0-9]* *\"[^\"]*\"" rows "${text}")
+    foreach(row IN LISTS rows)
+        string(REGEX MATCH "tvx_error +([0-9]+) +([A-Z0-9]*) *\"([^\"]*)\"" _ "${row}")
+        if(CMAKE_MATCH_2)
+            list(APPEND error_numbers ${CMAKE_MATCH_1})
+            list(APPEND error_names ${CMAKE_MATCH_2})
+        endif()
+        string(REPLACE "@semicolon@" ";" message "${CMAKE_MATCH_3}")
+        set(${prefix}_MESSAGE_${CMAKE_MATCH_1} "${message}" PARENT_SCOPE)
+    endforeach()
+    string(REGEX MATCHALL "tvx_note +[A-Za-z_]+ +\"[^\"]*\"" rows "${text}")
+    set(noted)
+    foreach(row IN LISTS rows)
+        string(REGEX MATCH "tvx_note +([A-Za-z_]+) +\"([^\"]*)\"" _ "${row}")
+        if(NOT CMAKE_MATCH_1 IN_LIST names)
+            message(FATAL_ERROR "a note names ${CMAKE_MATCH_1}, which is no export")
+        endif()
+        list(APPEND noted ${CMAKE_MATCH_1})
+        string(REPLACE "@semicolon@" ";" note "${CMAKE_MATCH_2}")
+        set(${prefix}_NOTE_${CMAKE_MATCH_1} "${note}" PARENT_SCOPE)
+    endforeach()
+    foreach(name IN LISTS names)
+        if(NOT name IN_LIST noted)
+            message(FATAL_ERROR "${name} has no note in ${TAVIX_BINDINGS_DIR}/notes.h")
         endif()
     endforeach()
-    file(CONFIGURE OUTPUT ${path} CONTENT "${text}")
+    set(${prefix}_ORDINALS ${ordinals} PARENT_SCOPE)
+    set(${prefix}_NAMES ${names} PARENT_SCOPE)
+    set(${prefix}_RESULTS ${results} PARENT_SCOPE)
+    set(${prefix}_ARGS ${args} PARENT_SCOPE)
+    set(${prefix}_CATEGORY_NUMBERS ${category_numbers} PARENT_SCOPE)
+    set(${prefix}_CATEGORY_NAMES ${category_names} PARENT_SCOPE)
+    set(${prefix}_ERROR_NUMBERS ${error_numbers} PARENT_SCOPE)
+    set(${prefix}_ERROR_NAMES ${error_names} PARENT_SCOPE)
+endfunction()
+
+# tavix_generate_exports(<folder>) writes into <folder>: exports.i (the
+# preprocessed records, which the export checks read), tavix.map (ELF version
+# script), Tavix.def (module definition), Tavix-import.def (import library of
+# stdcall callers), Tavix.bas and tavix.py. Sets TAVIX_EXPORT_RECORDS.
+function(tavix_generate_exports dir)
+    set(outputs exports.i tavix.map Tavix.def Tavix-import.def Tavix.bas tavix.py)
+    list(TRANSFORM outputs PREPEND ${dir}/)
+    if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+        set(stdcall ON)
+    else()
+        set(stdcall OFF)
+    endif()
+    set(include ${PROJECT_SOURCE_DIR}/bridge/include)
+    add_custom_command(OUTPUT ${outputs}
+        COMMAND ${CMAKE_COMMAND} -DCPP=${CMAKE_C_COMPILER} -DINCLUDE=${include}
+                -DSOURCE=${TAVIX_BINDINGS_DIR}/records.c -DOUT=${dir} -DSTDCALL=${stdcall}
+                -DSONAME=libTavix.so.${PROJECT_VERSION_MAJOR} -P ${TAVIX_BINDINGS_DIR}/generate.cmake
+        DEPENDS ${TAVIX_BINDINGS_DIR}/records.c ${TAVIX_BINDINGS_DIR}/notes.h ${TAVIX_BINDINGS_DIR}/generate.cmake
+                ${include}/tavix/exports.h ${include}/tavix/errors.h ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
+        COMMENT "Export lists and declarations from the export table"
+        VERBATIM)
+    set(TAVIX_EXPORT_RECORDS ${dir}/exports.i CACHE INTERNAL "the preprocessed export table")
 endfunction()

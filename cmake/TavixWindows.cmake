@@ -2,33 +2,20 @@
 # nothing else, with an import library that C and C++ callers can link to.
 include(TavixExports)
 
-# The import library binds the decorated symbols that stdcall callers compiled
-# against <tavix/tavix.h> reference (_Strlen@4) to the undecorated names the
-# DLL exports (Strlen); the linker's own import library would bind _Strlen.
-function(tavix_write_import_def path)
-    tavix_read_exports(ordinals names counts)
-    set(text "LIBRARY Tavix.dll\nEXPORTS\n")
-    foreach(ordinal name count IN ZIP_LISTS ordinals names counts)
-        math(EXPR bytes "${count} * 4")
-        string(APPEND text "    ${name}@${bytes} @${ordinal}\n")
-    endforeach()
-    file(CONFIGURE OUTPUT ${path} CONTENT "${text}")
-endfunction()
-
+# The module definitions come from tavix_generate_exports. The import library
+# binds the decorated symbols that stdcall callers compiled against
+# <tavix/tavix.h> reference (_Strlen@4) to the undecorated names the DLL
+# exports (Strlen); the linker's own import library would bind _Strlen.
 function(tavix_windows_dll target)
-    set(def_file ${CMAKE_CURRENT_BINARY_DIR}/${target}.def)
+    set(def_file ${CMAKE_CURRENT_BINARY_DIR}/Tavix.def)
     set_target_properties(${target} PROPERTIES PREFIX "" IMPORT_PREFIX "")
     # The symbol table serves only a debugger; a release DLL ships without it.
     target_link_options(${target} PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
+    target_sources(${target} PRIVATE ${def_file})
     if(NOT CMAKE_SIZEOF_VOID_P EQUAL 4)  # no stdcall decoration off 32-bit x86
-        tavix_write_def(${def_file} OFF)
-        target_sources(${target} PRIVATE ${def_file})
         return()
     endif()
-    tavix_write_def(${def_file} ON)
-    target_sources(${target} PRIVATE ${def_file})
-    set(import_def ${CMAKE_CURRENT_BINARY_DIR}/${target}-import.def)
-    tavix_write_import_def(${import_def})
+    set(import_def ${CMAKE_CURRENT_BINARY_DIR}/Tavix-import.def)
     if(NOT CMAKE_DLLTOOL)
         find_program(CMAKE_DLLTOOL NAMES i686-w64-mingw32-dlltool dlltool REQUIRED)
     endif()

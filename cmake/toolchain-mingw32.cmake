@@ -1,36 +1,13 @@
 # Cross build of Tavix.dll for 32-bit Windows with Debian's mingw-w64 (i686).
 #   cmake -S . -B build-win32 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw32.cmake
-set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86)
-
 set(TAVIX_MINGW_PREFIX i686-w64-mingw32)
-# The posix thread model: its thread_local storage is released when a thread
-# ends, and <thread> and <mutex> are complete.
-set(CMAKE_C_COMPILER ${TAVIX_MINGW_PREFIX}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${TAVIX_MINGW_PREFIX}-g++-posix)
-set(CMAKE_RC_COMPILER ${TAVIX_MINGW_PREFIX}-windres)
-set(CMAKE_OBJDUMP ${TAVIX_MINGW_PREFIX}-objdump)
-set(CMAKE_DLLTOOL ${TAVIX_MINGW_PREFIX}-dlltool)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${TAVIX_MINGW_PREFIX})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw.cmake)
 
 # Every processor that runs the Vista-or-later systems this DLL needs has SSE2,
 # which the vector scanning kernels are built for.
 set(CMAKE_C_FLAGS_INIT "-msse2")
 set(CMAKE_CXX_FLAGS_INIT "-msse2")
 
-# The compiler's own run-time support goes inside each binary, so Tavix.dll and
-# the test programs need nothing beside them but system DLLs and msvcrt.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++ -static")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++ -static")
-
 # Test programs run under Wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
-
-# No Qt and no Google Benchmark for this toolchain: the library and its tests only.
-set(TAVIX_BUILD_BENCH OFF CACHE BOOL "Build the Qt test bench")
-set(TAVIX_BUILD_PERF OFF CACHE BOOL "Build the benchmarks in perf/")

@@ -8,7 +8,7 @@ packages=(
     g++ cmake ninja-build pkg-config binutils
     libicu-dev libgtest-dev googletest libbenchmark-dev
     qt6-base-dev qt6-qpa-plugins fonts-liberation xvfb xauth xdotool
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev python3
 )
 foreign=()
 if [[ "${1:-}" == "--windows" ]]; then

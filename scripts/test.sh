@@ -41,5 +41,10 @@ cmake -S . -B build-win32 -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_
 cmake --build build-win32 -j "$jobs"
 tests/windows/run_under_wine.sh build-win32 -j "$jobs"
 
+echo "== Tavix.dll for 64-bit Windows, its tests under 64-bit Wine"
+cmake -S . -B build-win64 -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake
+cmake --build build-win64 -j "$jobs"
+tests/windows/run_under_wine.sh build-win64 -j "$jobs"
+
 echo "== Tests again, for the record"
 ctest --test-dir build -j "$jobs"

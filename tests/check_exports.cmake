@@ -1,7 +1,8 @@
 # Checks that LIBRARY exports exactly the names of the export table.
+cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/TavixExports.cmake)
-set(TAVIX_EXPORT_TABLE_FILE ${TABLE})
-tavix_read_exports(ordinals expected counts)
+tavix_read_records(${RECORDS} t)
+set(expected ${t_NAMES})
 execute_process(COMMAND nm -D --defined-only ${LIBRARY} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "nm failed on ${LIBRARY}")

@@ -3,6 +3,8 @@
 #include "../Binding.h"
 #include "../Module1.h"
 
+#include <tavix/errors.h>
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -15,7 +17,7 @@ QStringList ErrorItems()
 #define E(number, name, message) \
     if (*#name)                  \
         items << QStringLiteral(#name " = ") + Decimal(number);
-#include "../../bridge/src/errors.inc"
+    TAVIX_ERRORS(E)
 #undef E
     return items;
 }

@@ -1,14 +1,5 @@
-// The one place that chooses the locale database backend; the build says
-// which one this target has.
-#include "locale_db.h"
-
-#if defined(TAVIX_LOCALE_ICU)
-#include "icu/backend.h"
-#elif defined(TAVIX_LOCALE_WIN32)
-#include "win32/backend.h"
-#else
-#include "none/backend.h"
-#endif
+// The one instance of the locale database; the build chooses its backend.
+#include "backend.h"
 
 namespace tvx::plat {
 

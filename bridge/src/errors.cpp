@@ -1,5 +1,7 @@
 #include "internal.h"
 
+#include <tavix/errors.h>
+
 #include <cstring>
 #include <string.h>  // strnlen
 
@@ -17,7 +19,7 @@ struct Entry {
 
 constexpr Entry entries[] = {
 #define E(number, name, text) {number, {text, sizeof text - 1}},
-#include "errors.inc"
+    TAVIX_ERRORS(E)
 #undef E
     {-1, {"Unknown error", 13}},
 };

@@ -2,11 +2,13 @@
 # exactly the export table's names, each at its ordinal, base 10, room for
 # ordinals 10 to 360, nothing exported by ordinal alone, and imports from
 # system DLLs and the C run-time only.
-#   cmake -DLIBRARY=Tavix.dll -DTABLE=exports.h -DOBJDUMP=... -P check_dll.cmake
+#   cmake -DLIBRARY=Tavix.dll -DRECORDS=exports.i -DOBJDUMP=... -DFORMAT=pei-i386|pei-x86-64
+#         -P check_dll.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/TavixExports.cmake)
-set(TAVIX_EXPORT_TABLE_FILE ${TABLE})
-tavix_read_exports(ordinals names counts)
+tavix_read_records(${RECORDS} t)
+set(ordinals ${t_ORDINALS})
+set(names ${t_NAMES})
 set(allowed_imports KERNEL32.dll msvcrt.dll)
 
 execute_process(COMMAND ${OBJDUMP} -p ${LIBRARY} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
@@ -20,7 +22,7 @@ function(expect regex what)
         set(faults ${faults} "${what}" PARENT_SCOPE)
     endif()
 endfunction()
-expect("file format pei-i386\n" "not a 32-bit x86 DLL")
+expect("file format ${FORMAT}\n" "not a ${FORMAT} DLL")
 expect("\nName[ \t]+[0-9a-f]+ Tavix\\.dll\n" "the DLL does not call itself Tavix.dll")
 expect("\nOrdinal Base[ \t]+10\n" "the ordinal base is not 10")
 # "Number in:" gives both table sizes in hexadecimal.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the tests of a cross-built tree (ctest arguments follow the tree) under
 # Wine in a throw-away prefix, headless.
-#   tests/windows/run_under_wine.sh build-win32 -j 2
+#   tests/windows/run_under_wine.sh build-win32 -j 2   (or build-win64: 64-bit Wine)
 set -euo pipefail
 tree=$1
 shift

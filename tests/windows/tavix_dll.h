@@ -26,7 +26,7 @@ struct Export {
     uint32_t ordinal;
     const char *name;
     uint32_t arity;
-    bool real;  // the result comes back on the x87 stack
+    bool real;  // a double result: on the x87 stack on 32-bit x86
     bool wide;  // takes and returns wide strings
 };
 

@@ -1,14 +1,14 @@
 /* The export table of the Tavix bridge library: the single list from which the
- * ELF export list, the Windows module definition and the test bench's binding
- * table are generated, and against which the prototypes of <tavix/tavix.h> are
- * checked at compile time.
+ * ELF export list, the Windows module definitions, the Basic and Python
+ * declarations and the test bench's binding table are generated, and against
+ * which the prototypes of <tavix/tavix.h> are checked at compile time.
  *
  * TAVIX_EXPORT_TABLE(X) expands X(ordinal, name, result, (arguments)) once per
  * export, in ordinal order. Kinds (see TAVIX_KIND_* in <tavix/tavix.h>):
  *   arguments: VOID, BUF, CBUF, STR, CSTR, WSTR, CWSTR, CHAR, COUNT, INT, END, WEND
  *   results:   NONE, INT, COUNT, BUF, STR, WSTR, DOUBLE
- * Every argument is one 32-bit word on 32-bit x86. Keep one entry per line:
- * the build reads this file with a regular expression. */
+ * Every argument is one 32-bit word on 32-bit x86. The build reads the table
+ * through the preprocessor, so any layout of it serves. */
 #ifndef TAVIX_EXPORTS_H
 #define TAVIX_EXPORTS_H
 
@@ -87,6 +87,16 @@
     X(356, _Wcsncoll,   INT,    (CWSTR, CWSTR, COUNT)) \
     X(358, _Wcsnicoll,  INT,    (CWSTR, CWSTR, COUNT)) \
     X(360, _Wsetlocale, WSTR,   (INT, CWSTR))
+
+/* The locale categories of Setlocale and _Wsetlocale, X(number, name), as
+ * TAVIX_LC_<name> in <tavix/tavix.h>. */
+#define TAVIX_LOCALE_CATEGORIES(X) \
+    X(0, ALL) \
+    X(1, COLLATE) \
+    X(2, CTYPE) \
+    X(3, MONETARY) \
+    X(4, NUMERIC) \
+    X(5, TIME)
 
 /* Kind to C type. Addresses are native pointers; every number keeps its exact
  * 32-bit type. */

@@ -1,6 +1,6 @@
 // Code pages through ICU's converters, always opened as "windows-NNNN": the
 // other names of a number open IBM tables that differ from the Windows ones.
-#include "backend.h"
+#include "../backend.h"
 
 #include <unicode/ucnv.h>
 

@@ -2,7 +2,7 @@
 // case-sensitive and case-blind ones for comparisons (punctuation not
 // variable), and one for sort keys, where punctuation is set aside to the
 // last level the way a default word sort treats hyphens and apostrophes.
-#include "backend.h"
+#include "../backend.h"
 
 #include <unicode/ucol.h>
 

@@ -1,5 +1,5 @@
 // Installed locales, the user's default, numeric conventions, case and space.
-#include "backend.h"
+#include "../backend.h"
 
 #include <unicode/uchar.h>
 #include <unicode/uloc.h>

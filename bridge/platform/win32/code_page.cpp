@@ -1,6 +1,6 @@
 // Code pages through the system's own tables. A character without a form is
 // an error, never the default character or a best-fit substitute.
-#include "backend.h"
+#include "../backend.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 // Comparison and sort keys through CompareString and LCMapString, which are
 // safe to call from many threads at once.
-#include "backend.h"
+#include "../backend.h"
 
 #include "lcid.h"
 

@@ -1,4 +1,4 @@
-// Loads Tavix.dll by file name, as a 32-bit caller of another language does,
+// Loads Tavix.dll by file name, as a caller of another language does,
 // and finds each export by name and by ordinal, and nothing else.
 #include "tavix_dll.h"
 

@@ -1,7 +1,9 @@
-// The locale database on ICU.
+// The locale database of this build: one class, implemented once per
+// platform (icu/ on Linux, win32/ in Tavix.dll); the build compiles exactly
+// one implementation.
 #pragma once
 
-#include "../locale_db.h"
+#include "locale_db.h"
 
 namespace tvx::plat {
 

@@ -20,7 +20,7 @@ namespace tags {
 #undef LOCALE
 }  // namespace tags
 
-#if defined(TAVIX_LOCALE_WIN32)
+#if defined(_WIN32)
 constexpr bool kWin32 = true;
 #else
 constexpr bool kWin32 = false;
