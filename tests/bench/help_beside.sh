@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The help window beside a modal dialog, in the real bench under Xvfb: F1
-# opens it in a process of its own; while a function dialog is open the main
-# window takes no input, yet the help window takes clicks, keys and searches;
+# opens it in a process of its own; while a function dialog or a question is
+# open the main window takes no input, yet the help window takes clicks, keys
+# and searches;
 # Exit ends the help with the bench.
 #   help_beside.sh <folder of Tavix>
 set -uo pipefail
@@ -62,6 +63,18 @@ name=$(xdotool getwindowname "$help")
 keys "$help" Page_Down Down
 [[ "$(xdotool getwindowname "$help")" != "$name" ]] || fail "Down in the topics did not move on from \"$name\""
 
+# A question box over the dialog leaves the help as usable: Execute with
+# empty boxes asks (Tab from the character box: code, count, Execute).
+keys "$dialog" Tab Tab Tab space
+question=$(window Confirm 5)
+[[ -n "$question" ]] || fail "Execute with empty boxes asked nothing"
+keys "$help" ctrl+f ctrl+a
+xdotool type --delay 50 'Illegal byte'
+keys "$help" Return
+[[ -n "$(window 'Tavix Help - strerror')" ]] || fail "the search under the question showed no \"strerror\""
+keys "$question" Escape
+[[ -z "$(window Confirm 1)" ]] || fail "No did not close the question"
+
 # The main window takes no input meanwhile: Help, Exit does nothing.
 keys "$main" alt+h x
 sleep 1
@@ -84,4 +97,4 @@ kill -0 "$pid" 2>/dev/null && fail "Help, Exit did not end the bench"
 wait "$pid"; rc=$?; pid=
 [[ $rc -eq 0 ]] || fail "exit status $rc"
 timeout 5 tail --pid="$helper" -f /dev/null || fail "the help outlived the bench"
-echo "help in process $helper took a search, a click and keys beside the modal dialog; ended with the bench"
+echo "help in process $helper took searches, a click and keys beside a modal dialog and a question; ended with the bench"
