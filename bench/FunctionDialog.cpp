@@ -4,6 +4,7 @@
 #include "Module1.h"
 #include "wndMain.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -96,7 +97,26 @@ void FunctionDialog::Load()
     order << btnExecute << btnClear << btnCancel;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-    order.front()->setFocus();
+    // Assistive tools read the children in the order they were made, which
+    // put the buttons first: restack them as the dialog reads.
+    lblInfo->raise();
+    for (QWidget *box : std::as_const(readingOrder_)) {
+        for (QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            if (label->buddy() == box)
+                label->raise();
+        box->raise();
+    }
+    for (QPushButton *button : {btnExecute, btnClear, btnCancel})
+        button->raise();
+    // The first box the user can type into; results only show.
+    auto typeable = [](QWidget *box) {
+        if (auto *line = qobject_cast<QLineEdit *>(box))
+            return !line->isReadOnly();
+        if (auto *multi = qobject_cast<QPlainTextEdit *>(box))
+            return !multi->isReadOnly();
+        return !qobject_cast<QAbstractItemView *>(box);  // a list of results
+    };
+    (*std::find_if(order.begin(), order.end(), typeable))->setFocus();
     // Placed last: the texts set above decide the size that the screen's
     // edges hold back.
     ensurePolished();
@@ -161,6 +181,9 @@ void FunctionDialog::Place(const char *labelName, const QString &label, QWidget 
     auto *text = new QLabel(label);
     text->setObjectName(QLatin1String(labelName));
     text->setBuddy(box);
+    // A buddy names line boxes for assistive tools, not item views.
+    if (qobject_cast<QAbstractItemView *>(box))
+        box->setAccessibleName(label);
     while (rows_.size() <= column)
         rows_.append(0);
     fields_->addWidget(text, rows_[column]++, column);

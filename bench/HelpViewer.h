@@ -1,13 +1,16 @@
-// The bench's help viewer: a window of its own that takes the help commands
-// of the main window's help component and renders the Markdown help file.
+// The bench's help viewer: a window of its own that renders the Markdown
+// help file. It runs in a process of its own, beside the bench, so that the
+// bench's modal dialogs never block it; the help component starts it and
+// hands it the help commands.
 #pragma once
 
 #include <QList>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+class QLineEdit;
 class QListWidget;
+class QProcess;
 class QTextBrowser;
 
 class HelpViewer : public QWidget {
@@ -26,6 +29,10 @@ public:
     QString CurrentTopic() const;
     void ShowTopic(const QString &anchor);
 
+    // Keeps the topics whose title or text holds every word typed.
+    void Search(const QString &words);
+
+    QLineEdit *txtSearch;
     QListWidget *lbxTopics;
     QTextBrowser *txtTopic;
 
@@ -36,9 +43,17 @@ private:
     void Fill(const QList<Topic> &topics);
     void lbxTopics_CurrentRowChanged(int row);
     void txtTopic_AnchorClicked(const QUrl &url);
+    void txtSearch_ReturnPressed();
 
     QList<Topic> topics_;
+    QString title_;
 };
+
+// The viewer process: the bench's own program started with this option reads
+// one command a line from its standard input ("3 <file>", "4", "2") and ends
+// on 2 or when the bench's end closes that input.
+inline constexpr const char *kHelpViewerOption = "--help-viewer";
+int RunHelpViewer(int &argc, char **argv);
 
 // The help component: a help file name and a command, handed to the viewer.
 class HelpComponent {
@@ -50,10 +65,10 @@ public:
     QString HelpFile;
     int HelpCommand = 0;
     void ShowHelp();
-    // The viewer window, while it is open.
-    HelpViewer *Viewer() const { return viewer_; }
+    // The viewer's process, once started.
+    QProcess *Viewer() const { return viewer_; }
 
 private:
     QWidget *owner_;
-    QPointer<HelpViewer> viewer_;
+    QProcess *viewer_ = nullptr;
 };

@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,6 +31,35 @@ QListWidget *HiddenList(const char *name, const QStringList &items, QWidget *par
     list->hide();
     return list;
 }
+
+// The wheel over the list changes the choice, and so opens a dialog, only
+// when the list has the focus.
+class WheelNeedsFocus : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Wheel && !static_cast<QWidget *>(watched)->hasFocus()) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+};
+
+// A pop-up under the list that maxVisibleItems bounds: styles that place it
+// over the list ignore that bound and fill the screen's height.
+class PopupBelow : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 } // namespace
 
@@ -52,6 +83,11 @@ wndMain::wndMain()
     cbxCFunction->setObjectName(QStringLiteral("cbxCFunction"));
     cbxCFunction->setEditable(false);
     cbxCFunction->setMaxVisibleItems(20);
+    auto *popupStyle = new PopupBelow(QApplication::style()->name());
+    popupStyle->setParent(cbxCFunction);
+    cbxCFunction->setStyle(popupStyle);
+    cbxCFunction->setFocusPolicy(Qt::StrongFocus);
+    cbxCFunction->installEventFilter(new WheelNeedsFocus(cbxCFunction));
     lblCFunction->setBuddy(cbxCFunction);
     chkUCS->setObjectName(QStringLiteral("chkUCS"));
     frmArgs->setObjectName(QStringLiteral("frmArgs"));
@@ -59,7 +95,7 @@ wndMain::wndMain()
     optSBA->setObjectName(QStringLiteral("optSBA"));
     BuildMenu();
 
-    connect(chkUCS, &QCheckBox::clicked, this, &wndMain::chkUCS_Click);
+    connect(chkUCS, &QCheckBox::toggled, this, &wndMain::chkUCS_Click);
     connect(optLP, &QRadioButton::toggled, this, &wndMain::optLP_Click);
     connect(optSBA, &QRadioButton::toggled, this, &wndMain::optSBA_Click);
     connect(cbxCFunction, &QComboBox::activated, this, &wndMain::cbxCFunction_Click);

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -57,7 +58,8 @@ private slots:
     void frameLoad();
     void placementClampsAtTheEdges();
     void helpContentsByF1();
-    void missingHelpFile();
+    void viewerTopics();
+    void viewerSearch();
     void helpOnHelpKeepsTheFile();
     void exitClosesHelp();
     void aboutBox();
@@ -319,38 +321,76 @@ void MainTest::placementClampsAtTheEdges()
     delete dialog;
 }
 
+// F1 and the menu hand their command to the viewer's own process, which the
+// bench starts once and reuses.
 void MainTest::helpContentsByF1()
 {
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     QCOMPARE(w->mnuHelpContents->shortcut(), QKeySequence(Qt::Key_F1));
     QTest::keyClick(w.get(), Qt::Key_F1);
-    HelpViewer *viewer = w->cdlHelp.Viewer();
-    QVERIFY(viewer && viewer->isVisible());
+    QProcess *viewer = w->cdlHelp.Viewer();
+    QVERIFY(viewer);
+    QCOMPARE(viewer->state(), QProcess::Running);
+    QCOMPARE(viewer->arguments(), QStringList{kHelpViewerOption});
     QCOMPARE(w->cdlHelp.HelpFile, "Tavix.hlp");
     QCOMPARE(w->cdlHelp.HelpCommand, 3);
-    QCOMPARE(viewer->CurrentTopic(), "contents");
-    // The file has a topic for every function of the catalogue.
-    const QStringList topics = viewer->Topics();
-    for (const QString &name : MemFunctions() + StrFunctions() + WcsFunctions())
-        QVERIFY2(topics.contains(name), qPrintable(name));
-    viewer->ShowTopic("wcslen");
-    QVERIFY(viewer->txtTopic->toPlainText().contains("wcslen"));
-    // A link of the contents opens its topic; F1 again reuses the viewer.
-    emit viewer->txtTopic->anchorClicked(QUrl("#_strnicoll"));
-    QCOMPARE(viewer->CurrentTopic(), "_strnicoll");
+    const qint64 pid = viewer->processId();
+    QVERIFY(pid != QCoreApplication::applicationPid());
     QTest::keyClick(w.get(), Qt::Key_F1);
     QCOMPARE(w->cdlHelp.Viewer(), viewer);
-    QCOMPARE(viewer->CurrentTopic(), "contents");
+    QCOMPARE(viewer->processId(), pid);
 }
 
-// The viewer, not the bench, reports a help file it cannot find.
-void MainTest::missingHelpFile()
+// The viewer itself: the file's topics, its links, its own help, and a file it
+// cannot find, which it reports itself.
+void MainTest::viewerTopics()
 {
-    w->cdlHelp.HelpFile = "Missing.hlp";
-    w->cdlHelp.HelpCommand = HelpComponent::HELP_CONTENTS;
-    w->cdlHelp.ShowHelp();
-    QVERIFY(w->cdlHelp.Viewer()->txtTopic->toPlainText().contains("\"Missing.hlp\" cannot be found"));
+    HelpViewer viewer(nullptr);
+    viewer.ShowContents("Tavix.hlp");
+    QCOMPARE(viewer.CurrentTopic(), "contents");
+    QCOMPARE(viewer.windowTitle(), "Tavix Help");
+    // The file has a topic for every function of the catalogue.
+    const QStringList topics = viewer.Topics();
+    for (const QString &name : MemFunctions() + StrFunctions() + WcsFunctions())
+        QVERIFY2(topics.contains(name), qPrintable(name));
+    viewer.ShowTopic("wcslen");
+    QVERIFY(viewer.txtTopic->toPlainText().contains("wcslen"));
+    QCOMPARE(viewer.windowTitle(), "Tavix Help - wcslen");
+    // A link of the contents opens its topic.
+    emit viewer.txtTopic->anchorClicked(QUrl("#_strnicoll"));
+    QCOMPARE(viewer.CurrentTopic(), "_strnicoll");
+    viewer.ShowHelpOnHelp();
+    QVERIFY(viewer.txtTopic->toPlainText().contains("How to Use Help"));
+    viewer.ShowContents("Missing.hlp");
+    QVERIFY(viewer.txtTopic->toPlainText().contains("\"Missing.hlp\" cannot be found"));
+}
+
+// Search keeps the topics that hold every word, whatever their case; Enter
+// opens the first, and an empty search shows all again.
+void MainTest::viewerSearch()
+{
+    HelpViewer viewer(nullptr);
+    viewer.ShowContents("Tavix.hlp");
+    auto shown = [&] {
+        QStringList titles;
+        for (int row = 0; row < viewer.lbxTopics->count(); ++row)
+            if (!viewer.lbxTopics->item(row)->isHidden())
+                titles << viewer.lbxTopics->item(row)->text();
+        return titles;
+    };
+    QTest::keyClicks(viewer.txtSearch, "DESSERTS");
+    QCOMPARE(shown(), QStringList({"_strrev", "_wcsrev"}));
+    QTest::keyClick(viewer.txtSearch, Qt::Key_Return);
+    QCOMPARE(viewer.CurrentTopic(), "_strrev");
+    viewer.txtSearch->setText("desserts UTF-16");
+    QCOMPARE(shown(), QStringList({"_wcsrev"}));
+    viewer.txtSearch->setText("no such word");
+    QVERIFY(shown().isEmpty());
+    QTest::keyClick(viewer.txtSearch, Qt::Key_Return);
+    QCOMPARE(viewer.CurrentTopic(), "_strrev");
+    viewer.txtSearch->clear();
+    QCOMPARE(shown().size(), viewer.Topics().size());
 }
 
 void MainTest::helpOnHelpKeepsTheFile()
@@ -358,21 +398,32 @@ void MainTest::helpOnHelpKeepsTheFile()
     w->mnuHowToUseHelp->trigger();
     QCOMPARE(w->cdlHelp.HelpCommand, 4);
     QCOMPARE(w->cdlHelp.HelpFile, QString());
-    QVERIFY(w->cdlHelp.Viewer()->txtTopic->toPlainText().contains("How to Use Help"));
+    QCOMPARE(w->cdlHelp.Viewer()->state(), QProcess::Running);
     w->mnuHelpContents->trigger();
     w->mnuHowToUseHelp->trigger();
     QCOMPARE(w->cdlHelp.HelpFile, "Tavix.hlp");
 }
 
+// Exit tells the viewer to quit, and it ends of itself; so does a viewer
+// whose bench ended without a word.
 void MainTest::exitClosesHelp()
 {
     w->show();
     w->mnuHelpContents->trigger();
-    QPointer<HelpViewer> viewer = w->cdlHelp.Viewer();
-    QVERIFY(viewer && viewer->isVisible());
+    QPointer<QProcess> viewer = w->cdlHelp.Viewer();
+    QVERIFY(viewer && viewer->state() == QProcess::Running);
+    QSignalSpy ended(viewer.data(), &QProcess::finished);
     w->mnuExit->trigger();
     QVERIFY(!w->isVisible());
-    QTRY_VERIFY(viewer.isNull());
+    QVERIFY(ended.count() == 1 || ended.wait(5000));
+    QCOMPARE(viewer->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(viewer->exitCode(), 0);
+    w->mnuHelpContents->trigger();
+    viewer = w->cdlHelp.Viewer();
+    QCOMPARE(viewer->state(), QProcess::Running);
+    viewer->closeWriteChannel();
+    QVERIFY(viewer->waitForFinished(5000));
+    QCOMPARE(viewer->exitStatus(), QProcess::NormalExit);
 }
 
 void MainTest::aboutBox()

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The help window beside a modal dialog, in the real bench under Xvfb: F1
+# opens it in a process of its own; while a function dialog or a question is
+# open the main window takes no input, yet the help window takes clicks, keys
+# and searches;
+# Exit ends the help with the bench.
+#   help_beside.sh <folder of Tavix>
+set -uo pipefail
+bin=$1
+if [[ -z "${SMOKE_INSIDE_X:-}" ]]; then
+    SMOKE_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+export QT_QPA_PLATFORM=xcb LD_LIBRARY_PATH=
+work=$(mktemp -d)
+trap 'rm -rf "$work"; [[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null' EXIT
+fail() { echo "$1"; cat "$work/err"; exit 1; }
+
+# The window whose whole name is $1, waiting up to $2 s (10 unless told).
+window() { timeout "${2:-10}" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+# Keys into window $1 (no window manager: focus it directly).
+keys() {
+    local id=$1
+    shift
+    xdotool windowfocus --sync "$id" 2>/dev/null; sleep 0.3
+    xdotool key --delay 100 "$@"
+}
+
+"$bin/Tavix" 2>"$work/err" &
+pid=$!
+main=$(window 'Tavix\.dll Test' 20)
+[[ -n "$main" ]] || fail "no window \"Tavix.dll Test\""
+help=
+for _ in 1 2 3; do
+    keys "$main" F1
+    help=$(window 'Tavix Help' 5)
+    [[ -n "$help" ]] && break
+done
+[[ -n "$help" ]] || fail "F1 showed no window \"Tavix Help\""
+helper=$(xdotool getwindowpid "$help")
+[[ -n "$helper" && "$helper" != "$pid" ]] || fail "the help window is the bench's own (pid $helper)"
+
+# The list has the focus at start: Down chooses memset and opens its dialog.
+dialog=
+for _ in 1 2 3; do
+    keys "$main" Down
+    dialog=$(window memset 5)
+    [[ -n "$dialog" ]] && break
+done
+[[ -n "$dialog" ]] || fail "no dialog \"memset\" opened"
+
+# The help takes a search, a click on a topic and its keys.
+keys "$help" ctrl+f
+xdotool type --delay 50 desserts
+keys "$help" Return
+[[ -n "$(window 'Tavix Help - _strrev')" ]] || fail "the search under the dialog showed no \"_strrev\""
+keys "$help" ctrl+f ctrl+a BackSpace Tab Home
+[[ -n "$(window 'Tavix Help')" ]] || fail "Home in the topics did not return to the contents"
+eval "$(xdotool getwindowgeometry --shell "$help")"
+xdotool mousemove --window "$help" 40 $((HEIGHT / 2)) click 1
+sleep 0.5
+name=$(xdotool getwindowname "$help")
+[[ "$name" == "Tavix Help - "* ]] || fail "a click on the topics showed \"$name\""
+keys "$help" Page_Down Down
+[[ "$(xdotool getwindowname "$help")" != "$name" ]] || fail "Down in the topics did not move on from \"$name\""
+
+# A question box over the dialog leaves the help as usable: Execute with
+# empty boxes asks (Tab from the character box: code, count, Execute).
+keys "$dialog" Tab Tab Tab space
+question=$(window Confirm 5)
+[[ -n "$question" ]] || fail "Execute with empty boxes asked nothing"
+keys "$help" ctrl+f ctrl+a
+xdotool type --delay 50 'Illegal byte'
+keys "$help" Return
+[[ -n "$(window 'Tavix Help - strerror')" ]] || fail "the search under the question showed no \"strerror\""
+keys "$question" Escape
+[[ -z "$(window Confirm 1)" ]] || fail "No did not close the question"
+
+# The main window takes no input meanwhile: Help, Exit does nothing.
+keys "$main" alt+h x
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "the bench ended while its dialog was open"
+[[ -n "$(window memset 2)" ]] || fail "the dialog closed under the main window's keys"
+
+# Cancel closes the dialog; then Exit ends the bench and its help.
+eval "$(xdotool getwindowgeometry --shell "$dialog")"
+for _ in 1 2 3; do
+    xdotool mousemove --window "$dialog" $((WIDTH - 45)) $((HEIGHT - 22)) click 1
+    sleep 0.5
+    [[ -z "$(window memset 1)" ]] && break
+done
+[[ -z "$(window memset 1)" ]] || fail "Cancel did not close the dialog"
+for _ in 1 2 3; do
+    keys "$main" alt+h x
+    timeout 3 tail --pid="$pid" -f /dev/null && break
+done
+kill -0 "$pid" 2>/dev/null && fail "Help, Exit did not end the bench"
+wait "$pid"; rc=$?; pid=
+[[ $rc -eq 0 ]] || fail "exit status $rc"
+timeout 5 tail --pid="$helper" -f /dev/null || fail "the help outlived the bench"
+echo "help in process $helper took searches, a click and keys beside a modal dialog and a question; ended with the bench"
