@@ -1,8 +1,17 @@
 #include "Crossing.h"
 
-#include "../Module1.h"
+Crossing::Crossing(QString &text, bool wide) : text_(text), wide_(wide), pointers_(PassAsPointers), back_(true)
+{
+    Prepare();
+}
 
-Crossing::Crossing(QString &text) : text_(text), wide_(UseUnicode), pointers_(PassAsPointers)
+Crossing::Crossing(const QString &text, bool wide)
+    : own_(text), text_(own_), wide_(wide), pointers_(PassAsPointers), back_(false)
+{
+    Prepare();
+}
+
+void Crossing::Prepare()
 {
     if (pointers_ && !wide_)
         bytes_ = Narrow(text_);
@@ -15,6 +24,8 @@ Crossing::Crossing(QString &text) : text_(text), wide_(UseUnicode), pointers_(Pa
 
 Crossing::~Crossing()
 {
+    if (!back_)
+        return;
     if (pointers_) {
         if (!wide_)
             text_ = Widen(bytes_);
@@ -32,7 +43,10 @@ Crossing::operator char *()
 
 Crossing::operator char16_t *()
 {
-    return ref_ ? static_cast<char16_t *>(*ref_) : Units(text_);
+    if (ref_)
+        return static_cast<char16_t *>(*ref_);
+    // A text that is only read is not copied for the call.
+    return back_ ? Units(text_) : const_cast<char16_t *>(reinterpret_cast<const char16_t *>(text_.utf16()));
 }
 
 qsizetype UnitsOfCall(const QString &text) { return UseUnicode ? text.size() : Narrow(text).size(); }
