@@ -10,7 +10,8 @@
 #include <cstdint>
 
 class QComboBox;
-
+class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 // --- Text over the bench's ANSI code page (Windows-1252) -------------------
@@ -47,8 +48,27 @@ QString Decimal(qint64 value);
 void SetText(QWidget *box, const QString &text);
 // Text up to its first NUL unit: what a box shows of it.
 QString UpToNul(const QString &text);
-// What a box holds; a line break in a multi-line box reads as CR LF.
+// What a box holds, up to its first NUL unit; a line break in a multi-line
+// box reads as CR LF.
 QString TextOf(const QWidget *box);
+// The dialogs' text boxes. Neither cuts text to a length, and both cut it at
+// its first NUL unit however it arrives (typed, pasted or set). The line box
+// keeps a selection while the focus is elsewhere and gives it back when the
+// focus returns from the keyboard.
+QLineEdit *NewLineBox();
+QPlainTextEdit *NewTextBox();
+
+// Where the text an export worked on and the typed text meet. A position an
+// export returns counts the units of its call: UTF-16 units in a wide call;
+// in a narrow call bytes of the ANSI form, where every character, a pair of
+// surrogates included, is one byte. TextIndex turns such a count from the
+// start into an index of the typed text.
+qsizetype TextIndex(const QString &typed, qsizetype units, bool wide);
+// Selects in box, which shows typed, the whole characters that hold the
+// units [start, start + length) of the call (a half of a pair takes its other
+// half along; nothing past the box's text) and gives the box the focus. An
+// empty run puts the cursor there.
+void SelectUnits(QLineEdit *box, const QString &typed, qsizetype start, qsizetype length, bool wide);
 
 // --- Placement --------------------------------------------------------------
 

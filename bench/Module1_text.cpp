@@ -2,10 +2,16 @@
 #include "Module1.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTextDocument>
+
+#include <limits>
+#include <optional>
+#include <utility>
 
 
 QByteArray StorageBytes(const QString &text)
@@ -85,17 +91,119 @@ void SetText(QWidget *box, const QString &text)
 QString TextOf(const QWidget *box)
 {
     if (auto *line = qobject_cast<const QLineEdit *>(box))
-        return line->text();
+        return UpToNul(line->text());
     if (auto *multi = qobject_cast<const QPlainTextEdit *>(box)) {
         // The raw text keeps no-break spaces, which toPlainText would turn into blanks.
         QString text = multi->document()->toRawText();
         text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
         text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
-        return text;
+        return UpToNul(text);
     }
     if (auto *label = qobject_cast<const QLabel *>(box))
-        return label->text();
+        return UpToNul(label->text());
     if (auto *combo = qobject_cast<const QComboBox *>(box))
-        return combo->currentText();
+        return UpToNul(combo->currentText());
     return {};
+}
+
+namespace {
+
+class LineBox : public QLineEdit {
+public:
+    LineBox()
+    {
+        setMaxLength(std::numeric_limits<int>::max());
+        connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
+            kept_.reset();
+            if (qsizetype nul = text.indexOf(QChar(0)); nul >= 0)
+                setText(text.left(nul));
+        });
+        connect(this, &QLineEdit::selectionChanged, this, [this] { kept_.reset(); });
+    }
+
+protected:
+    // The box drops its selection when it loses the focus; keep it for the
+    // return, when the box would otherwise select all or nothing.
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        std::optional<std::pair<int, int>> kept;
+        if (hasSelectedText())
+            kept.emplace(selectionStart(), selectionLength());
+        QLineEdit::focusOutEvent(event);
+        kept_ = kept;
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        const auto kept = kept_;
+        QLineEdit::focusInEvent(event);
+        if (kept && event->reason() != Qt::MouseFocusReason)
+            setSelection(kept->first, kept->second);
+    }
+
+private:
+    std::optional<std::pair<int, int>> kept_;
+};
+
+class TextBox : public QPlainTextEdit {
+public:
+    TextBox()
+    {
+        connect(this, &QPlainTextEdit::textChanged, this, [this] {
+            const QString text = document()->toRawText();
+            if (qsizetype nul = text.indexOf(QChar(0)); nul >= 0) {
+                QTextCursor cut(document());
+                cut.setPosition(int(nul));
+                cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+                cut.removeSelectedText();
+            }
+        });
+    }
+};
+
+bool IsPairAt(const QString &text, qsizetype i)
+{
+    return i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
+}
+
+// Whether text holds a surrogate in its first n units; one pass that the
+// compiler turns into vector compares.
+bool HasSurrogate(const QString &text, qsizetype n)
+{
+    const char16_t *u = reinterpret_cast<const char16_t *>(text.constData());
+    unsigned any = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        any |= (u[i] & 0xF800) == 0xD800;
+    return any != 0;
+}
+
+} // namespace
+
+QLineEdit *NewLineBox() { return new LineBox; }
+
+QPlainTextEdit *NewTextBox() { return new TextBox; }
+
+qsizetype TextIndex(const QString &typed, qsizetype units, bool wide)
+{
+    units = qBound<qsizetype>(0, units, typed.size());
+    if (wide || !HasSurrogate(typed, qMin(typed.size(), units * 2)))
+        return units;
+    qsizetype i = 0;
+    for (; units > 0 && i < typed.size(); --units)
+        i += IsPairAt(typed, i) ? 2 : 1;
+    return i;
+}
+
+void SelectUnits(QLineEdit *box, const QString &typed, qsizetype start, qsizetype length, bool wide)
+{
+    qsizetype from = TextIndex(typed, start, wide);
+    if (from > 0 && IsPairAt(typed, from - 1))
+        --from;
+    qsizetype to = length > 0 ? TextIndex(typed, start + length, wide) : from;
+    if (to > from && IsPairAt(typed, to - 1))
+        ++to;
+    const qsizetype shown = box->text().size();
+    from = qMin(from, shown);
+    to = qBound(from, to, shown);
+    box->setSelection(int(from), int(to - from));
+    box->setFocus();
 }

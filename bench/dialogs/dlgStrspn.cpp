@@ -27,23 +27,22 @@ void dlgStrspn::ClearFields()
 void dlgStrspn::btnExecute_Click()
 {
     const QString typed = TextOf(txtBuffer);
-    QString buffer = typed + QChar(0);
-    QString set = TextOf(txtCharSet) + QChar(0);
     int32_t span = -1;
     if (FunctionIndex == 1 || FunctionIndex == 2) {
-        Crossing string(buffer), characters(set);
+        Crossing string(typed + QChar(0)), characters(TextOf(txtCharSet) + QChar(0));
         if (UseUnicode)
             span = int32_t(FunctionIndex == 1 ? Tavix::Wcsspn(string, characters) : Tavix::Wcscspn(string, characters));
         else
             span = int32_t(FunctionIndex == 1 ? Tavix::Strspn(string, characters) : Tavix::Strcspn(string, characters));
     }
-    if (span < 0 || span >= typed.size()) {  // no character stops the span
+    // The count and the length in the units of the call: a character outside
+    // the code page may be one byte of the ANSI form but two units typed.
+    if (span < 0 || span >= UnitsOfCall(typed)) {  // no character stops the span
         SetText(txtCharPos, QStringLiteral("???"));
         return;
     }
     SetText(txtCharPos, Decimal(span + 1));
-    txtBuffer->setSelection(span, 1);
-    txtBuffer->setFocus();
+    SelectUnits(txtBuffer, typed, span, 1, UseUnicode);
 }
 
 TAVIX_DIALOG(dlgStrspn)
