@@ -68,7 +68,7 @@ EntryPoint Resolve(const char *name)
     return entry;
 }
 
-ByRef::ByRef(QString &text) : text_(text)
+ByRef::ByRef(QString &text, bool back) : text_(text), back_(back)
 {
     const QByteArray bytes = Narrow(text);
     size_ = bytes.size();
@@ -76,6 +76,10 @@ ByRef::ByRef(QString &text) : text_(text)
     std::memcpy(store_.get(), bytes.constData(), size_t(size_));
 }
 
-ByRef::~ByRef() { text_ = Widen(QByteArray(bytes(), size_)); }
+ByRef::~ByRef()
+{
+    if (back_)
+        text_ = Widen(QByteArray::fromRawData(bytes(), size_));
+}
 
 } // namespace Tavix

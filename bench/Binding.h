@@ -63,7 +63,9 @@ TAVIX_EXPORT_TABLE(TAVIX_BIND_)
 // back into the text, whatever the export wrote there.
 class ByRef {
 public:
-    explicit ByRef(QString &text);
+    // back: false for a text the export only reads, whose copy-out nobody
+    // would see.
+    explicit ByRef(QString &text, bool back = true);
     ~ByRef();
     ByRef(const ByRef &) = delete;
     ByRef &operator=(const ByRef &) = delete;
@@ -76,6 +78,7 @@ private:
     char *bytes() const { return reinterpret_cast<char *>(store_.get()); }
 
     QString &text_;
+    bool back_;
     qsizetype size_;                       // bytes made at copy-in, without the NUL
     std::unique_ptr<char16_t[]> store_;    // 2-byte aligned, so wide exports may read it
 };

@@ -29,6 +29,8 @@ QString FromStorage(const QByteArray &bytes);
 QString WidenStorage(const QString &text);
 // Undoes WidenStorage after copy-out: the UTF-16 text the export left.
 QString NarrowToStorage(const QString &text);
+// Host text of n NUL units: room for a result.
+QString NulUnits(qsizetype n);
 // The address of host text's own UTF-16 units, for the wide pointer path.
 char16_t *Units(QString &text);
 
@@ -45,7 +47,7 @@ QString Decimal(qint64 value);
 // Shows text in a box (line edit, multi-line box, label, list item) up to its
 // first NUL unit; multi-line boxes show a carriage return and line feed as one
 // line break.
-void SetText(QWidget *box, const QString &text);
+void SetText(QWidget *box, QString text);
 // Text up to its first NUL unit: what a box shows of it.
 QString UpToNul(const QString &text);
 // What a box holds, up to its first NUL unit; a line break in a multi-line

@@ -6,6 +6,8 @@
 
 #include <unicode/ucnv.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -31,33 +33,80 @@ UConverter *AnsiConverter()
     return converter.get();
 }
 
+// The code page agrees with Latin-1 but for the bytes 0x80 to 0x9F: their
+// characters, as ICU's table gives them.
+const std::array<char16_t, 32> &HighControls()
+{
+    static const std::array<char16_t, 32> table = [] {
+        std::array<char16_t, 32> t{};
+        char bytes[32];
+        for (int i = 0; i < 32; ++i)
+            bytes[i] = char(0x80 + i);
+        UErrorCode status = U_ZERO_ERROR;
+        UChar out[32];
+        if (ucnv_toUChars(AnsiConverter(), out, 32, bytes, 32, &status) != 32 || U_FAILURE(status)) {
+            std::fprintf(stderr, "Tavix: ICU's windows-1252 table lacks the bytes 0x80 to 0x9F\n");
+            std::abort();
+        }
+        std::copy(out, out + 32, t.begin());
+        return t;
+    }();
+    return table;
+}
+
+// Whether a unit narrows to a byte other than its own value: all but ASCII
+// and the Latin-1 letters and signs from U+00A0. No branch, so that the loops
+// over it vectorise.
+// Kept in 16 bits, so that a vector holds eight units.
+uint16_t NotLatin1(uint16_t u) { return uint16_t(u & 0xFF00) | uint16_t(uint16_t(u - 0x80) < 0x20); }
+
 } // namespace
 
+// Long texts are mostly of the characters that Latin-1 and the code page
+// share; those take one pass that the compiler vectorises, the rest ICU.
 QByteArray Narrow(const QString &text)
 {
+    const char16_t *__restrict u = reinterpret_cast<const char16_t *>(text.constData());
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    uint8_t *__restrict b = reinterpret_cast<uint8_t *>(bytes.data());
+    uint16_t other = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        b[i] = uint8_t(u[i]);
+        other |= NotLatin1(u[i]);
+    }
+    if (!other)
+        return bytes;
     UConverter *c = AnsiConverter();
     // A single-byte page gives at most one byte per unit; a pair of
     // surrogates gives one "?".
-    QByteArray bytes(text.size(), Qt::Uninitialized);
     UErrorCode status = U_ZERO_ERROR;
-    int32_t n = ucnv_fromUChars(c, bytes.data(), int32_t(bytes.size()),
-                                reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()), &status);
+    int32_t made = ucnv_fromUChars(c, bytes.data(), int32_t(bytes.size()),
+                                   reinterpret_cast<const UChar *>(text.utf16()), int32_t(n), &status);
     if (U_FAILURE(status))
-        n = 0;
-    bytes.truncate(n);
+        made = 0;
+    bytes.truncate(made);
     return bytes;
 }
 
+// Every byte is one character: Latin-1's, but for 0x80 to 0x9F.
 QString Widen(const QByteArray &bytes)
 {
-    UConverter *c = AnsiConverter();
     QString text(bytes.size(), Qt::Uninitialized);
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t n = ucnv_toUChars(c, reinterpret_cast<UChar *>(text.data()), int32_t(text.size()),
-                              bytes.constData(), int32_t(bytes.size()), &status);
-    if (U_FAILURE(status))
-        n = 0;
-    text.truncate(n);
+    char16_t *__restrict u = reinterpret_cast<char16_t *>(text.data());
+    const uint8_t *__restrict b = reinterpret_cast<const uint8_t *>(bytes.constData());
+    uint8_t high = 0;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        u[i] = b[i];
+        high |= uint8_t(uint8_t(b[i] - 0x80) < 0x20);
+    }
+    if (high) {
+        const auto &controls = HighControls();
+        for (qsizetype i = 0; i < n; ++i)
+            if (b[i] - 0x80u < 0x20u)
+                u[i] = controls[b[i] - 0x80u];
+    }
     return text;
 }
 

@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -17,6 +18,10 @@
 QByteArray StorageBytes(const QString &text)
 {
     QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        std::memcpy(bytes.data(), text.constData(), size_t(bytes.size()));
+        return bytes;
+    }
     for (qsizetype i = 0; i < text.size(); ++i) {
         char16_t u = text[i].unicode();
         bytes[2 * i] = char(u & 0xFF);
@@ -28,8 +33,19 @@ QByteArray StorageBytes(const QString &text)
 QString FromStorage(const QByteArray &bytes)
 {
     QString text(bytes.size() / 2, Qt::Uninitialized);
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        std::memcpy(text.data(), bytes.constData(), size_t(text.size()) * 2);
+        return text;
+    }
     for (qsizetype i = 0; i < text.size(); ++i)
         text[i] = QChar(char16_t(uint8_t(bytes[2 * i]) | uint8_t(bytes[2 * i + 1]) << 8));
+    return text;
+}
+
+QString NulUnits(qsizetype n)
+{
+    QString text(n, Qt::Uninitialized);
+    std::memset(text.data(), 0, size_t(n) * 2);
     return text;
 }
 
@@ -60,19 +76,22 @@ QString TextFromPointer(const void *address, bool wide)
         return QStringLiteral("(null)");
     if (!wide) {
         auto *s = static_cast<const char *>(address);
-        QString b(qsizetype(Tavix::Strlen(s)) + 1, QChar(0));
+        QString b = NulUnits(qsizetype(Tavix::Strlen(s)) + 1);
         Tavix::Strcpy(Tavix::ByRef(b), s);
         return UpToNul(b);
     }
     auto *s = static_cast<const char16_t *>(address);
-    QString b = WidenStorage(QString(qsizetype(Tavix::Wcslen(s)) + 1, QChar(0)));
+    QString b = WidenStorage(NulUnits(qsizetype(Tavix::Wcslen(s)) + 1));
     Tavix::Wcscpy(Tavix::ByRef(b), s);
     return UpToNul(NarrowToStorage(b));
 }
 
-void SetText(QWidget *box, const QString &text)
+// By value: a text handed over is cut in place, not copied.
+void SetText(QWidget *box, QString text)
 {
-    QString shown = UpToNul(text);
+    QString shown = std::move(text);
+    if (qsizetype nul = shown.indexOf(QChar(0)); nul >= 0)
+        shown.truncate(nul);
     if (auto *line = qobject_cast<QLineEdit *>(box)) {
         line->setText(shown);
         // The view starts at the text's start, not at its end; the box moves
@@ -86,24 +105,6 @@ void SetText(QWidget *box, const QString &text)
         label->setText(shown);
     else if (auto *combo = qobject_cast<QComboBox *>(box))
         combo->setCurrentText(shown);
-}
-
-QString TextOf(const QWidget *box)
-{
-    if (auto *line = qobject_cast<const QLineEdit *>(box))
-        return UpToNul(line->text());
-    if (auto *multi = qobject_cast<const QPlainTextEdit *>(box)) {
-        // The raw text keeps no-break spaces, which toPlainText would turn into blanks.
-        QString text = multi->document()->toRawText();
-        text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-        text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
-        return UpToNul(text);
-    }
-    if (auto *label = qobject_cast<const QLabel *>(box))
-        return UpToNul(label->text());
-    if (auto *combo = qobject_cast<const QComboBox *>(box))
-        return UpToNul(combo->currentText());
-    return {};
 }
 
 namespace {
@@ -177,6 +178,24 @@ bool HasSurrogate(const QString &text, qsizetype n)
 }
 
 } // namespace
+
+QString TextOf(const QWidget *box)
+{
+    if (auto *line = qobject_cast<const QLineEdit *>(box))
+        return dynamic_cast<const LineBox *>(line) ? line->text() : UpToNul(line->text());  // a LineBox holds none
+    if (auto *multi = qobject_cast<const QPlainTextEdit *>(box)) {
+        // The raw text keeps no-break spaces, which toPlainText would turn into blanks.
+        QString text = multi->document()->toRawText();
+        text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+        text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
+        return UpToNul(text);
+    }
+    if (auto *label = qobject_cast<const QLabel *>(box))
+        return UpToNul(label->text());
+    if (auto *combo = qobject_cast<const QComboBox *>(box))
+        return UpToNul(combo->currentText());
+    return {};
+}
 
 QLineEdit *NewLineBox() { return new LineBox; }
 

@@ -5,11 +5,15 @@ Crossing::Crossing(QString &text, bool wide) : text_(text), wide_(wide), pointer
     Prepare();
 }
 
-Crossing::Crossing(const QString &text, bool wide)
-    : own_(text), text_(own_), wide_(wide), pointers_(PassAsPointers), back_(false)
+Crossing::Crossing(const QString &typed, bool wide, InputTag)
+    : own_(typed), text_(own_), wide_(wide), pointers_(PassAsPointers), back_(false)
 {
+    if (!pointers_)
+        own_ += QChar(0);  // copy-in converts the whole text
     Prepare();
 }
+
+Crossing Crossing::Input(const QString &typed, bool wide) { return Crossing(typed, wide, InputTag{}); }
 
 void Crossing::Prepare()
 {
@@ -18,7 +22,7 @@ void Crossing::Prepare()
     if (!pointers_) {
         if (wide_)
             text_ = WidenStorage(text_);
-        ref_.emplace(text_);
+        ref_.emplace(text_, back_);
     }
 }
 

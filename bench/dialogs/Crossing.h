@@ -35,10 +35,13 @@
 // the settings' unless the export has no wide twin.
 class Crossing {
 public:
-    // A text the export may change: it holds the result afterwards.
+    // A text the export may change, its terminator included: it holds the
+    // result afterwards.
     explicit Crossing(QString &text, bool wide = UseUnicode);
-    // A text the export only reads: nothing comes back.
-    explicit Crossing(const QString &text, bool wide = UseUnicode);
+    // A text the export only reads, given without its terminator: the
+    // crossing adds it (on the pointer paths the one Qt keeps after the data
+    // of every text, so a long text is not copied) and nothing comes back.
+    static Crossing Input(const QString &typed, bool wide = UseUnicode);
     ~Crossing();
     Crossing(const Crossing &) = delete;
     Crossing &operator=(const Crossing &) = delete;
@@ -47,6 +50,8 @@ public:
     operator char16_t *();
 
 private:
+    struct InputTag {};
+    Crossing(const QString &typed, bool wide, InputTag);
     void Prepare();
 
     QString own_;  // the read-only text's copy, detached only where the call needs

@@ -7,7 +7,7 @@
 const char *PrefixedErrorText(const QString &prefix)
 {
     // The message has no wide twin: the prefix always crosses narrow.
-    Crossing text(prefix + QChar(0), false);
+    Crossing text = Crossing::Input(prefix, false);
     return Tavix::_Strerror(text);
 }
 

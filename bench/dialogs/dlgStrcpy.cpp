@@ -19,16 +19,16 @@ void dlgStrcpy::ClearFields()
 
 void dlgStrcpy::btnExecute_Click()
 {
-    QString s = TextOf(txtSrc) + QChar(0);
-    QString d(s.size(), QChar(0));  // exactly the source with its terminator
+    const QString s = TextOf(txtSrc);
+    QString d = NulUnits(s.size() + 1);  // exactly the source with its terminator
     {
-        Crossing dest(d), src(s);
+        Crossing dest(d), src = Crossing::Input(s);
         if (UseUnicode)
             Tavix::Wcscpy(dest, src);
         else
             Tavix::Strcpy(dest, src);
     }
-    SetText(txtDest, d);
+    SetText(txtDest, std::move(d));
 }
 
 TAVIX_DIALOG(dlgStrcpy)

@@ -20,10 +20,9 @@ void dlgStrlen::ClearFields()
 
 void dlgStrlen::btnExecute_Click()
 {
-    const QString t = TextOf(txtBuffer) + QChar(0);
     uint32_t n;
     {
-        Crossing text(t);
+        Crossing text = Crossing::Input(TextOf(txtBuffer));
         n = UseUnicode ? Tavix::Wcslen(text) : Tavix::Strlen(text);
     }
     SetText(txtCount, Decimal(int32_t(n)));

@@ -28,7 +28,7 @@ void dlgStrpbrk::btnExecute_Click()
     const SearchedString buffer(TextOf(txtBuffer));
     const void *found;
     {
-        Crossing characters(TextOf(txtCharSet) + QChar(0));
+        Crossing characters = Crossing::Input(TextOf(txtCharSet));
         found = UseUnicode ? static_cast<const void *>(Tavix::Wcspbrk(buffer, characters))
                            : Tavix::Strpbrk(buffer, characters);
     }

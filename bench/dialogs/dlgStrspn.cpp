@@ -29,7 +29,7 @@ void dlgStrspn::btnExecute_Click()
     const QString typed = TextOf(txtBuffer);
     int32_t span = -1;
     if (FunctionIndex == 1 || FunctionIndex == 2) {
-        Crossing string(typed + QChar(0)), characters(TextOf(txtCharSet) + QChar(0));
+        Crossing string = Crossing::Input(typed), characters = Crossing::Input(TextOf(txtCharSet));
         if (UseUnicode)
             span = int32_t(FunctionIndex == 1 ? Tavix::Wcsspn(string, characters) : Tavix::Wcscspn(string, characters));
         else

@@ -28,7 +28,7 @@ void dlgStrstr::btnExecute_Click()
     const QString typed = TextOf(txtCharSet);
     const void *found;
     {
-        Crossing substring(typed + QChar(0));
+        Crossing substring = Crossing::Input(typed);
         found = UseUnicode ? static_cast<const void *>(Tavix::Wcsstr(buffer, substring))
                            : Tavix::Strstr(buffer, substring);
     }

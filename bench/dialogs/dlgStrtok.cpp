@@ -34,7 +34,7 @@ void dlgStrtok::btnExecute_Click()
     lbxToken->clear();
     const bool wide = UseUnicode;
     QByteArray bytes = wide ? QByteArray() : Narrow(buffer);
-    Crossing delimiters(TextOf(txtCharSet) + QChar(0));  // read by every call
+    Crossing delimiters = Crossing::Input(TextOf(txtCharSet));  // read by every call
     auto next = [&](bool first) -> const void * {
         if (wide)
             return Tavix::Wcstok(first ? Units(buffer) : nullptr, delimiters);
