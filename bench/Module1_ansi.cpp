@@ -60,22 +60,42 @@ const std::array<char16_t, 32> &HighControls()
 // Kept in 16 bits, so that a vector holds eight units.
 uint16_t NotLatin1(uint16_t u) { return uint16_t(u & 0xFF00) | uint16_t(uint16_t(u - 0x80) < 0x20); }
 
+// Each unit to the byte of its low half; true when every unit is one that
+// narrows to that byte. Built twice, the wider vectors chosen where the
+// processor has them.
+__attribute__((target_clones("avx2", "default"))) bool NarrowLatin1(const char16_t *__restrict u,
+                                                                      uint8_t *__restrict b, qsizetype n)
+{
+    uint16_t other = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        b[i] = uint8_t(u[i]);
+        other |= NotLatin1(u[i]);
+    }
+    return !other;
+}
+
+// Each byte to the unit of its value; true when none lies in 0x80 to 0x9F.
+__attribute__((target_clones("avx2", "default"))) bool WidenLatin1(const uint8_t *__restrict b,
+                                                                     char16_t *__restrict u, qsizetype n)
+{
+    uint8_t high = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        u[i] = b[i];
+        high |= uint8_t(uint8_t(b[i] - 0x80) < 0x20);
+    }
+    return !high;
+}
+
 } // namespace
 
 // Long texts are mostly of the characters that Latin-1 and the code page
 // share; those take one pass that the compiler vectorises, the rest ICU.
 QByteArray Narrow(const QString &text)
 {
-    const char16_t *__restrict u = reinterpret_cast<const char16_t *>(text.constData());
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    uint8_t *__restrict b = reinterpret_cast<uint8_t *>(bytes.data());
-    uint16_t other = 0;
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        b[i] = uint8_t(u[i]);
-        other |= NotLatin1(u[i]);
-    }
-    if (!other)
+    QByteArray bytes(n, Qt::Uninitialized);
+    if (NarrowLatin1(reinterpret_cast<const char16_t *>(text.constData()), reinterpret_cast<uint8_t *>(bytes.data()),
+                     n))
         return bytes;
     UConverter *c = AnsiConverter();
     // A single-byte page gives at most one byte per unit; a pair of
@@ -92,16 +112,11 @@ QByteArray Narrow(const QString &text)
 // Every byte is one character: Latin-1's, but for 0x80 to 0x9F.
 QString Widen(const QByteArray &bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t *__restrict u = reinterpret_cast<char16_t *>(text.data());
-    const uint8_t *__restrict b = reinterpret_cast<const uint8_t *>(bytes.constData());
-    uint8_t high = 0;
     const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        u[i] = b[i];
-        high |= uint8_t(uint8_t(b[i] - 0x80) < 0x20);
-    }
-    if (high) {
+    QString text(n, Qt::Uninitialized);
+    char16_t *u = reinterpret_cast<char16_t *>(text.data());
+    const auto *b = reinterpret_cast<const uint8_t *>(bytes.constData());
+    if (!WidenLatin1(b, u, n)) {
         const auto &controls = HighControls();
         for (qsizetype i = 0; i < n; ++i)
             if (b[i] - 0x80u < 0x20u)

@@ -45,7 +45,7 @@ QString FromStorage(const QByteArray &bytes)
 QString NulUnits(qsizetype n)
 {
     QString text(n, Qt::Uninitialized);
-    std::memset(text.data(), 0, size_t(n) * 2);
+    std::memset(static_cast<void *>(text.data()), 0, size_t(n) * 2);
     return text;
 }
 
@@ -86,27 +86,6 @@ QString TextFromPointer(const void *address, bool wide)
     return UpToNul(NarrowToStorage(b));
 }
 
-// By value: a text handed over is cut in place, not copied.
-void SetText(QWidget *box, QString text)
-{
-    QString shown = std::move(text);
-    if (qsizetype nul = shown.indexOf(QChar(0)); nul >= 0)
-        shown.truncate(nul);
-    if (auto *line = qobject_cast<QLineEdit *>(box)) {
-        line->setText(shown);
-        // The view starts at the text's start, not at its end; the box moves
-        // its view only when painted, so paint it here, before any selection
-        // made next scrolls it as little as that needs.
-        line->setCursorPosition(0);
-        line->repaint();
-    } else if (auto *multi = qobject_cast<QPlainTextEdit *>(box))
-        multi->setPlainText(shown.replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    else if (auto *label = qobject_cast<QLabel *>(box))
-        label->setText(shown);
-    else if (auto *combo = qobject_cast<QComboBox *>(box))
-        combo->setCurrentText(shown);
-}
-
 namespace {
 
 class LineBox : public QLineEdit {
@@ -116,6 +95,8 @@ public:
         setMaxLength(std::numeric_limits<int>::max());
         connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
             kept_.reset();
+            if (cut_)
+                return;
             if (qsizetype nul = text.indexOf(QChar(0)); nul >= 0)
                 setText(text.left(nul));
         });
@@ -141,8 +122,18 @@ protected:
             setSelection(kept->first, kept->second);
     }
 
+public:
+    // Text already cut at its NUL, as SetText hands it over.
+    void SetCut(const QString &text)
+    {
+        cut_ = true;
+        setText(text);
+        cut_ = false;
+    }
+
 private:
     std::optional<std::pair<int, int>> kept_;
+    bool cut_ = false;
 };
 
 class TextBox : public QPlainTextEdit {
@@ -178,6 +169,30 @@ bool HasSurrogate(const QString &text, qsizetype n)
 }
 
 } // namespace
+
+// By value: a text handed over is cut in place, not copied.
+void SetText(QWidget *box, QString text)
+{
+    QString shown = std::move(text);
+    if (qsizetype nul = shown.indexOf(QChar(0)); nul >= 0)
+        shown.truncate(nul);
+    if (auto *line = qobject_cast<QLineEdit *>(box)) {
+        if (auto *ours = dynamic_cast<LineBox *>(line))
+            ours->SetCut(shown);
+        else
+            line->setText(shown);
+        // The view starts at the text's start, not at its end; the box moves
+        // its view only when painted, so paint it here, before any selection
+        // made next scrolls it as little as that needs.
+        line->setCursorPosition(0);
+        line->repaint();
+    } else if (auto *multi = qobject_cast<QPlainTextEdit *>(box))
+        multi->setPlainText(shown.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    else if (auto *label = qobject_cast<QLabel *>(box))
+        label->setText(shown);
+    else if (auto *combo = qobject_cast<QComboBox *>(box))
+        combo->setCurrentText(shown);
+}
 
 QString TextOf(const QWidget *box)
 {

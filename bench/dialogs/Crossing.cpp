@@ -15,6 +15,23 @@ Crossing::Crossing(const QString &typed, bool wide, InputTag)
 
 Crossing Crossing::Input(const QString &typed, bool wide) { return Crossing(typed, wide, InputTag{}); }
 
+// Narrow of NUL units is as many NUL bytes.
+Crossing::Crossing(QString &result, qsizetype units, bool wide, OutputTag)
+    : text_(result), wide_(wide), pointers_(PassAsPointers), back_(true)
+{
+    if (pointers_ && !wide_) {
+        bytes_ = QByteArray(units, '\0');
+        return;
+    }
+    text_ = NulUnits(units);
+    Prepare();
+}
+
+Crossing Crossing::Output(QString &result, qsizetype units, bool wide)
+{
+    return Crossing(result, units, wide, OutputTag{});
+}
+
 void Crossing::Prepare()
 {
     if (pointers_ && !wide_)

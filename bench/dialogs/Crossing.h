@@ -42,6 +42,9 @@ public:
     // crossing adds it (on the pointer paths the one Qt keeps after the data
     // of every text, so a long text is not copied) and nothing comes back.
     static Crossing Input(const QString &typed, bool wide = UseUnicode);
+    // A destination of units NUL units (its terminator included) that result
+    // holds afterwards; its narrow form is made as NUL bytes at once.
+    static Crossing Output(QString &result, qsizetype units, bool wide = UseUnicode);
     ~Crossing();
     Crossing(const Crossing &) = delete;
     Crossing &operator=(const Crossing &) = delete;
@@ -51,7 +54,9 @@ public:
 
 private:
     struct InputTag {};
+    struct OutputTag {};
     Crossing(const QString &typed, bool wide, InputTag);
+    Crossing(QString &result, qsizetype units, bool wide, OutputTag);
     void Prepare();
 
     QString own_;  // the read-only text's copy, detached only where the call needs

@@ -20,9 +20,10 @@ void dlgStrcpy::ClearFields()
 void dlgStrcpy::btnExecute_Click()
 {
     const QString s = TextOf(txtSrc);
-    QString d = NulUnits(s.size() + 1);  // exactly the source with its terminator
+    QString d;
     {
-        Crossing dest(d), src = Crossing::Input(s);
+        // Exactly the source with its terminator.
+        Crossing dest = Crossing::Output(d, s.size() + 1), src = Crossing::Input(s);
         if (UseUnicode)
             Tavix::Wcscpy(dest, src);
         else
