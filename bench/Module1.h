@@ -19,6 +19,8 @@ class QWidget;
 // Host text to ANSI bytes, one call for the whole text; NUL units become NUL
 // bytes and characters the code page lacks become "?".
 QByteArray Narrow(const QString &text);
+// Narrow into room for text.size() bytes; gives the number of bytes made.
+qsizetype NarrowInto(const QString &text, char *bytes);
 // ANSI bytes to host text; every byte value maps to one character and back.
 QString Widen(const QByteArray &bytes);
 // The storage bytes of host text: its UTF-16 units, low byte first.

@@ -90,22 +90,23 @@ __attribute__((target_clones("avx2", "default"))) bool WidenLatin1(const uint8_t
 
 // Long texts are mostly of the characters that Latin-1 and the code page
 // share; those take one pass that the compiler vectorises, the rest ICU.
-QByteArray Narrow(const QString &text)
+qsizetype NarrowInto(const QString &text, char *bytes)
 {
     const qsizetype n = text.size();
-    QByteArray bytes(n, Qt::Uninitialized);
-    if (NarrowLatin1(reinterpret_cast<const char16_t *>(text.constData()), reinterpret_cast<uint8_t *>(bytes.data()),
-                     n))
-        return bytes;
-    UConverter *c = AnsiConverter();
+    if (NarrowLatin1(reinterpret_cast<const char16_t *>(text.constData()), reinterpret_cast<uint8_t *>(bytes), n))
+        return n;
     // A single-byte page gives at most one byte per unit; a pair of
     // surrogates gives one "?".
     UErrorCode status = U_ZERO_ERROR;
-    int32_t made = ucnv_fromUChars(c, bytes.data(), int32_t(bytes.size()),
-                                   reinterpret_cast<const UChar *>(text.utf16()), int32_t(n), &status);
-    if (U_FAILURE(status))
-        made = 0;
-    bytes.truncate(made);
+    const int32_t made = ucnv_fromUChars(AnsiConverter(), bytes, int32_t(n),
+                                         reinterpret_cast<const UChar *>(text.utf16()), int32_t(n), &status);
+    return U_FAILURE(status) ? 0 : made;
+}
+
+QByteArray Narrow(const QString &text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    bytes.truncate(NarrowInto(text, bytes.data()));
     return bytes;
 }
 

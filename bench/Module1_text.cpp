@@ -49,9 +49,22 @@ QString NulUnits(qsizetype n)
     return text;
 }
 
-QString WidenStorage(const QString &text) { return Widen(StorageBytes(text)); }
+QString WidenStorage(const QString &text)
+{
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN)  // the units are their storage bytes: read them in place
+        return Widen(QByteArray::fromRawData(reinterpret_cast<const char *>(text.constData()), text.size() * 2));
+    return Widen(StorageBytes(text));
+}
 
-QString NarrowToStorage(const QString &text) { return FromStorage(Narrow(text)); }
+QString NarrowToStorage(const QString &text)
+{
+    if constexpr (Q_BYTE_ORDER != Q_LITTLE_ENDIAN)
+        return FromStorage(Narrow(text));
+    // Narrowed straight into the units whose storage the bytes are.
+    QString units((text.size() + 1) / 2, Qt::Uninitialized);
+    units.truncate(NarrowInto(text, reinterpret_cast<char *>(units.data())) / 2);
+    return units;
+}
 
 char16_t *Units(QString &text) { return reinterpret_cast<char16_t *>(text.data()); }
 

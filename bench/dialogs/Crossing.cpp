@@ -8,8 +8,10 @@ Crossing::Crossing(QString &text, bool wide) : text_(text), wide_(wide), pointer
 Crossing::Crossing(const QString &typed, bool wide, InputTag)
     : own_(typed), text_(own_), wide_(wide), pointers_(PassAsPointers), back_(false)
 {
-    if (!pointers_)
-        own_ += QChar(0);  // copy-in converts the whole text
+    // The wide reference path takes the storage of the text and its
+    // terminator; on the narrow one the NUL byte after the copy ends it.
+    if (!pointers_ && wide_)
+        own_ += QChar(0);
     Prepare();
 }
 
@@ -21,6 +23,11 @@ Crossing::Crossing(QString &result, qsizetype units, bool wide, OutputTag)
 {
     if (pointers_ && !wide_) {
         bytes_ = QByteArray(units, '\0');
+        return;
+    }
+    if (!pointers_ && wide_) {  // the widened storage of NUL units: twice as many
+        text_ = NulUnits(2 * units);
+        ref_.emplace(text_);
         return;
     }
     text_ = NulUnits(units);

@@ -43,7 +43,8 @@ public:
     // of every text, so a long text is not copied) and nothing comes back.
     static Crossing Input(const QString &typed, bool wide = UseUnicode);
     // A destination of units NUL units (its terminator included) that result
-    // holds afterwards; its narrow form is made as NUL bytes at once.
+    // holds afterwards; made at once in the form its path gives it (NUL
+    // bytes, or twice the NULs for the widened storage).
     static Crossing Output(QString &result, qsizetype units, bool wide = UseUnicode);
     ~Crossing();
     Crossing(const Crossing &) = delete;
