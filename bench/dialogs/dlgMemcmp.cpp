@@ -14,6 +14,7 @@ dlgMemcmp::dlgMemcmp(wndMain &main)
     : FunctionDialog(main, "dlgMemcmp",
                      QStringLiteral("Compare the specified number of bytes of two buffers@"))
 {
+    Placeholders({{".", " regardless of case."}});  // case-blind is _memicmp alone
     txtBuf1 = AddLine("lblBuf1", QStringLiteral("1st Buffer:"), "txtBuf1", Box::StringInput);
     txtBuf2 = AddLine("lblBuf2", QStringLiteral("2nd Buffer:"), "txtBuf2", Box::StringInput);
     txtComp = AddLine("lblComp", QStringLiteral("Buffers compare as:"), "txtComp", Box::NumberResult);
@@ -21,7 +22,6 @@ dlgMemcmp::dlgMemcmp(wndMain &main)
     lblBuf1 = findChild<QLabel *>(QStringLiteral("lblBuf1"));
     lblBuf2 = findChild<QLabel *>(QStringLiteral("lblBuf2"));
     FunctionNames({{"memcmp"}, {"_memicmp"}});
-    Placeholders({{".", " regardless of case."}});  // case-blind is _memicmp alone
 }
 
 void dlgMemcmp::ClearFields()

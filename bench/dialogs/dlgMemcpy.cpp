@@ -11,12 +11,12 @@ dlgMemcpy::dlgMemcpy(wndMain &main)
     : FunctionDialog(main, "dlgMemcpy",
                      QStringLiteral("Copy the specified number of bytes from one buffer to another.@"))
 {
+    Placeholders({{"", "  Source and destination buffers may overlap.",
+                   "  Swaps each pair of adjacent bytes in the process."}});
     txtSrc = AddLine("lblSrc", QStringLiteral("Source Buffer:"), "txtSrc", Box::StringInput);
     txtDest = AddLine("lblDest", QStringLiteral("Destination Buffer:"), "txtDest", Box::StringResult);
     txtCount = AddLine("lblCount", QStringLiteral("Byte Count:"), "txtCount", Box::NumberInput);
     FunctionNames({{"memcpy"}, {"memmove"}, {"_swab"}});
-    Placeholders({{"", "  Source and destination buffers may overlap.",
-                   "  Swaps each pair of adjacent bytes in the process."}});
 }
 
 void dlgMemcpy::ClearFields()

@@ -27,9 +27,11 @@ void dlgStrspn::ClearFields()
 void dlgStrspn::btnExecute_Click()
 {
     const QString typed = TextOf(txtBuffer);
+    QString buffer = typed + QChar(0);
+    QString set = TextOf(txtCharSet) + QChar(0);
     int32_t span = -1;
     if (FunctionIndex == 1 || FunctionIndex == 2) {
-        Crossing string = Crossing::Input(typed), characters = Crossing::Input(TextOf(txtCharSet));
+        Crossing string(buffer), characters(set);
         if (UseUnicode)
             span = int32_t(FunctionIndex == 1 ? Tavix::Wcsspn(string, characters) : Tavix::Wcscspn(string, characters));
         else
