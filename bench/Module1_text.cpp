@@ -116,6 +116,14 @@ public:
         connect(this, &QLineEdit::selectionChanged, this, [this] { kept_.reset(); });
     }
 
+    // Text already cut at its NUL, as SetText hands it over.
+    void SetCut(const QString &text)
+    {
+        cut_ = true;
+        setText(text);
+        cut_ = false;
+    }
+
 protected:
     // The box drops its selection when it loses the focus; keep it for the
     // return, when the box would otherwise select all or nothing.
@@ -133,15 +141,6 @@ protected:
         QLineEdit::focusInEvent(event);
         if (kept && event->reason() != Qt::MouseFocusReason)
             setSelection(kept->first, kept->second);
-    }
-
-public:
-    // Text already cut at its NUL, as SetText hands it over.
-    void SetCut(const QString &text)
-    {
-        cut_ = true;
-        setText(text);
-        cut_ = false;
     }
 
 private:
