@@ -70,8 +70,9 @@ EntryPoint Resolve(const char *name)
 
 ByRef::ByRef(QString &text, bool back) : text_(text), back_(back)
 {
-    // Narrowed in place: one byte per unit at most, and room for the NUL byte.
-    const qsizetype units = text.size() / 2 + 1;
+    // Narrowed in place: one byte per unit at most, then NUL bytes to the end
+    // of a whole NUL unit.
+    const qsizetype units = (text.size() + 1) / 2 + 1;
     store_.reset(new char16_t[size_t(units)]);
     size_ = NarrowInto(text, bytes());
     std::memset(bytes() + size_, 0, size_t(units * 2 - size_));

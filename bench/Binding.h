@@ -57,7 +57,8 @@ TAVIX_EXPORT_TABLE(TAVIX_BIND_)
 #undef TAVIX_BIND_
 
 // A host text crossing by reference: copy-in converts the whole text, NUL
-// units included, to a fresh ANSI byte string followed by one NUL byte, and
+// units included, to a fresh ANSI byte string followed by one NUL byte (and
+// as many more as end a whole NUL unit, for a wide export's reading), and
 // the call gets that temporary's address; copy-out, when this object dies at
 // the end of the calling expression, converts every byte given at copy-in
 // back into the text, whatever the export wrote there.

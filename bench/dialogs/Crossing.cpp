@@ -8,10 +8,8 @@ Crossing::Crossing(QString &text, bool wide) : text_(text), wide_(wide), pointer
 Crossing::Crossing(const QString &typed, bool wide, InputTag)
     : own_(typed), text_(own_), wide_(wide), pointers_(PassAsPointers), back_(false)
 {
-    // The wide reference path takes the storage of the text and its
-    // terminator; on the narrow one the NUL byte after the copy ends it.
-    if (!pointers_ && wide_)
-        own_ += QChar(0);
+    // On the reference paths the NUL byte, or unit, that copy-in puts after
+    // the copy ends the text.
     Prepare();
 }
 
