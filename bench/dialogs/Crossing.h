@@ -4,10 +4,12 @@
 //                   every string dialog's copied, compared, measured or set
 //                   texts and the second text of a search (strlen, strcpy,
 //                   strspn, strtok's delimiters, _strerror's prefix, ...);
-//   SearchedString  the string a search, token or number dialog searches:
-//                   the export returns or keeps an address inside it, so it
-//                   crosses by the address of the dialog's own buffer on
-//                   every path (strchr, strstr, strpbrk, strtol, strtod);
+//   SearchedString  the string a search or number dialog searches: the
+//                   export returns an address inside it, so it crosses by
+//                   the address of the dialog's own buffer on every path
+//                   (strchr, strstr, strpbrk, strtol, strtod); strtok keeps
+//                   its string the same way, writable, as the tokeniser
+//                   writes into it and keeps its address between calls;
 //   EndCell         the end address a number conversion stores (Conversion.h);
 //   ByteBuffer      the bytes of the memory dialogs, by the address of their
 //                   first byte on every path (ByteBuffer.h);
@@ -40,7 +42,8 @@ public:
     explicit Crossing(QString &text, bool wide = UseUnicode);
     // A text the export only reads, given without its terminator: the
     // crossing adds it (on the pointer paths the one Qt keeps after the data
-    // of every text, so a long text is not copied) and nothing comes back.
+    // of every text, so a long text is not copied; on the reference paths
+    // the NUL that copy-in puts after the copy) and nothing comes back.
     static Crossing Input(const QString &typed, bool wide = UseUnicode);
     // A destination of units NUL units (its terminator included) that result
     // holds afterwards; made at once in the form its path gives it (NUL
