@@ -68,14 +68,20 @@ EntryPoint Resolve(const char *name)
     return entry;
 }
 
-ByRef::ByRef(QString &text) : text_(text)
+ByRef::ByRef(QString &text, bool back) : text_(text), back_(back)
 {
-    const QByteArray bytes = Narrow(text);
-    size_ = bytes.size();
-    store_ = std::make_unique<char16_t[]>(size_ / 2 + 1);  // zeroed: the NUL byte after the copy
-    std::memcpy(store_.get(), bytes.constData(), size_t(size_));
+    // Narrowed in place: one byte per unit at most, then NUL bytes to the end
+    // of a whole NUL unit.
+    const qsizetype units = (text.size() + 1) / 2 + 1;
+    store_.reset(new char16_t[size_t(units)]);
+    size_ = NarrowInto(text, bytes());
+    std::memset(bytes() + size_, 0, size_t(units * 2 - size_));
 }
 
-ByRef::~ByRef() { text_ = Widen(QByteArray(bytes(), size_)); }
+ByRef::~ByRef()
+{
+    if (back_)
+        text_ = Widen(QByteArray::fromRawData(bytes(), size_));
+}
 
 } // namespace Tavix

@@ -57,13 +57,16 @@ TAVIX_EXPORT_TABLE(TAVIX_BIND_)
 #undef TAVIX_BIND_
 
 // A host text crossing by reference: copy-in converts the whole text, NUL
-// units included, to a fresh ANSI byte string followed by one NUL byte, and
+// units included, to a fresh ANSI byte string followed by one NUL byte (and
+// as many more as end a whole NUL unit, for a wide export's reading), and
 // the call gets that temporary's address; copy-out, when this object dies at
 // the end of the calling expression, converts every byte given at copy-in
 // back into the text, whatever the export wrote there.
 class ByRef {
 public:
-    explicit ByRef(QString &text);
+    // back: false for a text the export only reads, whose copy-out nobody
+    // would see.
+    explicit ByRef(QString &text, bool back = true);
     ~ByRef();
     ByRef(const ByRef &) = delete;
     ByRef &operator=(const ByRef &) = delete;
@@ -76,6 +79,7 @@ private:
     char *bytes() const { return reinterpret_cast<char *>(store_.get()); }
 
     QString &text_;
+    bool back_;
     qsizetype size_;                       // bytes made at copy-in, without the NUL
     std::unique_ptr<char16_t[]> store_;    // 2-byte aligned, so wide exports may read it
 };

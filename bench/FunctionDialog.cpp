@@ -161,7 +161,7 @@ void FunctionDialog::Style(QWidget *box, Box kind)
 QLineEdit *FunctionDialog::AddLine(const char *labelName, const QString &label, const char *boxName, Box kind,
                                    int column)
 {
-    auto *box = AddField(labelName, label, new QLineEdit, boxName, column);
+    auto *box = AddField(labelName, label, NewLineBox(), boxName, column);
     Style(box, kind);
     return box;
 }
@@ -169,7 +169,7 @@ QLineEdit *FunctionDialog::AddLine(const char *labelName, const QString &label, 
 QPlainTextEdit *FunctionDialog::AddText(const char *labelName, const QString &label, const char *boxName, Box kind,
                                         int column)
 {
-    auto *box = AddField(labelName, label, new QPlainTextEdit, boxName, column);
+    auto *box = AddField(labelName, label, NewTextBox(), boxName, column);
     box->setTabChangesFocus(true);  // Tab moves on, so the dialog works from the keyboard
     box->setFixedHeight(box->fontMetrics().lineSpacing() * 4 + 12);
     Style(box, kind);

@@ -10,7 +10,8 @@
 #include <cstdint>
 
 class QComboBox;
-
+class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 // --- Text over the bench's ANSI code page (Windows-1252) -------------------
@@ -18,6 +19,8 @@ class QWidget;
 // Host text to ANSI bytes, one call for the whole text; NUL units become NUL
 // bytes and characters the code page lacks become "?".
 QByteArray Narrow(const QString &text);
+// Narrow into room for text.size() bytes; gives the number of bytes made.
+qsizetype NarrowInto(const QString &text, char *bytes);
 // ANSI bytes to host text; every byte value maps to one character and back.
 QString Widen(const QByteArray &bytes);
 // The storage bytes of host text: its UTF-16 units, low byte first.
@@ -28,6 +31,8 @@ QString FromStorage(const QByteArray &bytes);
 QString WidenStorage(const QString &text);
 // Undoes WidenStorage after copy-out: the UTF-16 text the export left.
 QString NarrowToStorage(const QString &text);
+// Host text of n NUL units: room for a result.
+QString NulUnits(qsizetype n);
 // The address of host text's own UTF-16 units, for the wide pointer path.
 char16_t *Units(QString &text);
 
@@ -44,11 +49,30 @@ QString Decimal(qint64 value);
 // Shows text in a box (line edit, multi-line box, label, list item) up to its
 // first NUL unit; multi-line boxes show a carriage return and line feed as one
 // line break.
-void SetText(QWidget *box, const QString &text);
+void SetText(QWidget *box, QString text);
 // Text up to its first NUL unit: what a box shows of it.
 QString UpToNul(const QString &text);
-// What a box holds; a line break in a multi-line box reads as CR LF.
+// What a box holds, up to its first NUL unit; a line break in a multi-line
+// box reads as CR LF.
 QString TextOf(const QWidget *box);
+// The dialogs' text boxes. Neither cuts text to a length, and both cut it at
+// its first NUL unit however it arrives (typed, pasted or set). The line box
+// keeps a selection while the focus is elsewhere and gives it back when the
+// focus returns from the keyboard.
+QLineEdit *NewLineBox();
+QPlainTextEdit *NewTextBox();
+
+// Where the text an export worked on and the typed text meet. A position an
+// export returns counts the units of its call: UTF-16 units in a wide call;
+// in a narrow call bytes of the ANSI form, where every character, a pair of
+// surrogates included, is one byte. TextIndex turns such a count from the
+// start into an index of the typed text.
+qsizetype TextIndex(const QString &typed, qsizetype units, bool wide);
+// Selects in box, which shows typed, the whole characters that hold the
+// units [start, start + length) of the call (a half of a pair takes its other
+// half along; nothing past the box's text) and gives the box the focus. An
+// empty run puts the cursor there.
+void SelectUnits(QLineEdit *box, const QString &typed, qsizetype start, qsizetype length, bool wide);
 
 // --- Placement --------------------------------------------------------------
 

@@ -6,6 +6,8 @@
 
 #include <unicode/ucnv.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -31,33 +33,96 @@ UConverter *AnsiConverter()
     return converter.get();
 }
 
+// The code page agrees with Latin-1 but for the bytes 0x80 to 0x9F: their
+// characters, as ICU's table gives them.
+const std::array<char16_t, 32> &HighControls()
+{
+    static const std::array<char16_t, 32> table = [] {
+        std::array<char16_t, 32> t{};
+        char bytes[32];
+        for (int i = 0; i < 32; ++i)
+            bytes[i] = char(0x80 + i);
+        UErrorCode status = U_ZERO_ERROR;
+        UChar out[32];
+        if (ucnv_toUChars(AnsiConverter(), out, 32, bytes, 32, &status) != 32 || U_FAILURE(status)) {
+            std::fprintf(stderr, "Tavix: ICU's windows-1252 table lacks the bytes 0x80 to 0x9F\n");
+            std::abort();
+        }
+        std::copy(out, out + 32, t.begin());
+        return t;
+    }();
+    return table;
+}
+
+// Whether a unit narrows to a byte other than its own value: all but ASCII
+// and the Latin-1 letters and signs from U+00A0. No branch, so that the loops
+// over it vectorise.
+// Kept in 16 bits, so that a vector holds eight units.
+uint16_t NotLatin1(uint16_t u) { return uint16_t(u & 0xFF00) | uint16_t(uint16_t(u - 0x80) < 0x20); }
+
+// Each unit to the byte of its low half; true when every unit is one that
+// narrows to that byte. Built twice, the wider vectors chosen where the
+// processor has them.
+__attribute__((target_clones("avx2", "default"))) bool NarrowLatin1(const char16_t *__restrict u,
+                                                                      uint8_t *__restrict b, qsizetype n)
+{
+    uint16_t other = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        b[i] = uint8_t(u[i]);
+        other |= NotLatin1(u[i]);
+    }
+    return !other;
+}
+
+// Each byte to the unit of its value; true when none lies in 0x80 to 0x9F.
+__attribute__((target_clones("avx2", "default"))) bool WidenLatin1(const uint8_t *__restrict b,
+                                                                     char16_t *__restrict u, qsizetype n)
+{
+    uint8_t high = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        u[i] = b[i];
+        high |= uint8_t(uint8_t(b[i] - 0x80) < 0x20);
+    }
+    return !high;
+}
+
 } // namespace
+
+// Long texts are mostly of the characters that Latin-1 and the code page
+// share; those take one pass that the compiler vectorises, the rest ICU.
+qsizetype NarrowInto(const QString &text, char *bytes)
+{
+    const qsizetype n = text.size();
+    if (NarrowLatin1(reinterpret_cast<const char16_t *>(text.constData()), reinterpret_cast<uint8_t *>(bytes), n))
+        return n;
+    // A single-byte page gives at most one byte per unit; a pair of
+    // surrogates gives one "?".
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t made = ucnv_fromUChars(AnsiConverter(), bytes, int32_t(n),
+                                         reinterpret_cast<const UChar *>(text.utf16()), int32_t(n), &status);
+    return U_FAILURE(status) ? 0 : made;
+}
 
 QByteArray Narrow(const QString &text)
 {
-    UConverter *c = AnsiConverter();
-    // A single-byte page gives at most one byte per unit; a pair of
-    // surrogates gives one "?".
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t n = ucnv_fromUChars(c, bytes.data(), int32_t(bytes.size()),
-                                reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()), &status);
-    if (U_FAILURE(status))
-        n = 0;
-    bytes.truncate(n);
+    bytes.truncate(NarrowInto(text, bytes.data()));
     return bytes;
 }
 
+// Every byte is one character: Latin-1's, but for 0x80 to 0x9F.
 QString Widen(const QByteArray &bytes)
 {
-    UConverter *c = AnsiConverter();
-    QString text(bytes.size(), Qt::Uninitialized);
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t n = ucnv_toUChars(c, reinterpret_cast<UChar *>(text.data()), int32_t(text.size()),
-                              bytes.constData(), int32_t(bytes.size()), &status);
-    if (U_FAILURE(status))
-        n = 0;
-    text.truncate(n);
+    const qsizetype n = bytes.size();
+    QString text(n, Qt::Uninitialized);
+    char16_t *u = reinterpret_cast<char16_t *>(text.data());
+    const auto *b = reinterpret_cast<const uint8_t *>(bytes.constData());
+    if (!WidenLatin1(b, u, n)) {
+        const auto &controls = HighControls();
+        for (qsizetype i = 0; i < n; ++i)
+            if (b[i] - 0x80u < 0x20u)
+                u[i] = controls[b[i] - 0x80u];
+    }
     return text;
 }
 

@@ -2,15 +2,26 @@
 #include "Module1.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTextDocument>
+
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <utility>
 
 
 QByteArray StorageBytes(const QString &text)
 {
     QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        std::memcpy(bytes.data(), text.constData(), size_t(bytes.size()));
+        return bytes;
+    }
     for (qsizetype i = 0; i < text.size(); ++i) {
         char16_t u = text[i].unicode();
         bytes[2 * i] = char(u & 0xFF);
@@ -22,14 +33,38 @@ QByteArray StorageBytes(const QString &text)
 QString FromStorage(const QByteArray &bytes)
 {
     QString text(bytes.size() / 2, Qt::Uninitialized);
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        std::memcpy(text.data(), bytes.constData(), size_t(text.size()) * 2);
+        return text;
+    }
     for (qsizetype i = 0; i < text.size(); ++i)
         text[i] = QChar(char16_t(uint8_t(bytes[2 * i]) | uint8_t(bytes[2 * i + 1]) << 8));
     return text;
 }
 
-QString WidenStorage(const QString &text) { return Widen(StorageBytes(text)); }
+QString NulUnits(qsizetype n)
+{
+    QString text(n, Qt::Uninitialized);
+    std::memset(static_cast<void *>(text.data()), 0, size_t(n) * 2);
+    return text;
+}
 
-QString NarrowToStorage(const QString &text) { return FromStorage(Narrow(text)); }
+QString WidenStorage(const QString &text)
+{
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN)  // the units are their storage bytes: read them in place
+        return Widen(QByteArray::fromRawData(reinterpret_cast<const char *>(text.constData()), text.size() * 2));
+    return Widen(StorageBytes(text));
+}
+
+QString NarrowToStorage(const QString &text)
+{
+    if constexpr (Q_BYTE_ORDER != Q_LITTLE_ENDIAN)
+        return FromStorage(Narrow(text));
+    // Narrowed straight into the units whose storage the bytes are.
+    QString units((text.size() + 1) / 2, Qt::Uninitialized);
+    units.truncate(NarrowInto(text, reinterpret_cast<char *>(units.data())) / 2);
+    return units;
+}
 
 char16_t *Units(QString &text) { return reinterpret_cast<char16_t *>(text.data()); }
 
@@ -54,21 +89,110 @@ QString TextFromPointer(const void *address, bool wide)
         return QStringLiteral("(null)");
     if (!wide) {
         auto *s = static_cast<const char *>(address);
-        QString b(qsizetype(Tavix::Strlen(s)) + 1, QChar(0));
+        QString b = NulUnits(qsizetype(Tavix::Strlen(s)) + 1);
         Tavix::Strcpy(Tavix::ByRef(b), s);
         return UpToNul(b);
     }
     auto *s = static_cast<const char16_t *>(address);
-    QString b = WidenStorage(QString(qsizetype(Tavix::Wcslen(s)) + 1, QChar(0)));
+    QString b = WidenStorage(NulUnits(qsizetype(Tavix::Wcslen(s)) + 1));
     Tavix::Wcscpy(Tavix::ByRef(b), s);
     return UpToNul(NarrowToStorage(b));
 }
 
-void SetText(QWidget *box, const QString &text)
+namespace {
+
+class LineBox : public QLineEdit {
+public:
+    LineBox()
+    {
+        setMaxLength(std::numeric_limits<int>::max());
+        connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
+            kept_.reset();
+            if (cut_)
+                return;
+            if (qsizetype nul = text.indexOf(QChar(0)); nul >= 0)
+                setText(text.left(nul));
+        });
+        connect(this, &QLineEdit::selectionChanged, this, [this] { kept_.reset(); });
+    }
+
+    // Text already cut at its NUL, as SetText hands it over.
+    void SetCut(const QString &text)
+    {
+        cut_ = true;
+        setText(text);
+        cut_ = false;
+    }
+
+protected:
+    // The box drops its selection when it loses the focus; keep it for the
+    // return, when the box would otherwise select all or nothing.
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        std::optional<std::pair<int, int>> kept;
+        if (hasSelectedText())
+            kept.emplace(selectionStart(), selectionLength());
+        QLineEdit::focusOutEvent(event);
+        kept_ = kept;
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        const auto kept = kept_;
+        QLineEdit::focusInEvent(event);
+        if (kept && event->reason() != Qt::MouseFocusReason)
+            setSelection(kept->first, kept->second);
+    }
+
+private:
+    std::optional<std::pair<int, int>> kept_;
+    bool cut_ = false;
+};
+
+class TextBox : public QPlainTextEdit {
+public:
+    TextBox()
+    {
+        connect(this, &QPlainTextEdit::textChanged, this, [this] {
+            const QString text = document()->toRawText();
+            if (qsizetype nul = text.indexOf(QChar(0)); nul >= 0) {
+                QTextCursor cut(document());
+                cut.setPosition(int(nul));
+                cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+                cut.removeSelectedText();
+            }
+        });
+    }
+};
+
+bool IsPairAt(const QString &text, qsizetype i)
 {
-    QString shown = UpToNul(text);
+    return i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
+}
+
+// Whether text holds a surrogate in its first n units; one pass that the
+// compiler turns into vector compares.
+bool HasSurrogate(const QString &text, qsizetype n)
+{
+    const char16_t *u = reinterpret_cast<const char16_t *>(text.constData());
+    unsigned any = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        any |= (u[i] & 0xF800) == 0xD800;
+    return any != 0;
+}
+
+} // namespace
+
+// By value: a text handed over is cut in place, not copied.
+void SetText(QWidget *box, QString text)
+{
+    QString shown = std::move(text);
+    if (qsizetype nul = shown.indexOf(QChar(0)); nul >= 0)
+        shown.truncate(nul);
     if (auto *line = qobject_cast<QLineEdit *>(box)) {
-        line->setText(shown);
+        if (auto *ours = dynamic_cast<LineBox *>(line))
+            ours->SetCut(shown);
+        else
+            line->setText(shown);
         // The view starts at the text's start, not at its end; the box moves
         // its view only when painted, so paint it here, before any selection
         // made next scrolls it as little as that needs.
@@ -85,17 +209,47 @@ void SetText(QWidget *box, const QString &text)
 QString TextOf(const QWidget *box)
 {
     if (auto *line = qobject_cast<const QLineEdit *>(box))
-        return line->text();
+        return dynamic_cast<const LineBox *>(line) ? line->text() : UpToNul(line->text());  // a LineBox holds none
     if (auto *multi = qobject_cast<const QPlainTextEdit *>(box)) {
         // The raw text keeps no-break spaces, which toPlainText would turn into blanks.
         QString text = multi->document()->toRawText();
         text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
         text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
-        return text;
+        return UpToNul(text);
     }
     if (auto *label = qobject_cast<const QLabel *>(box))
-        return label->text();
+        return UpToNul(label->text());
     if (auto *combo = qobject_cast<const QComboBox *>(box))
-        return combo->currentText();
+        return UpToNul(combo->currentText());
     return {};
+}
+
+QLineEdit *NewLineBox() { return new LineBox; }
+
+QPlainTextEdit *NewTextBox() { return new TextBox; }
+
+qsizetype TextIndex(const QString &typed, qsizetype units, bool wide)
+{
+    units = qBound<qsizetype>(0, units, typed.size());
+    if (wide || !HasSurrogate(typed, qMin(typed.size(), units * 2)))
+        return units;
+    qsizetype i = 0;
+    for (; units > 0 && i < typed.size(); --units)
+        i += IsPairAt(typed, i) ? 2 : 1;
+    return i;
+}
+
+void SelectUnits(QLineEdit *box, const QString &typed, qsizetype start, qsizetype length, bool wide)
+{
+    qsizetype from = TextIndex(typed, start, wide);
+    if (from > 0 && IsPairAt(typed, from - 1))
+        --from;
+    qsizetype to = length > 0 ? TextIndex(typed, start + length, wide) : from;
+    if (to > from && IsPairAt(typed, to - 1))
+        ++to;
+    const qsizetype shown = box->text().size();
+    from = qMin(from, shown);
+    to = qBound(from, to, shown);
+    box->setSelection(int(from), int(to - from));
+    box->setFocus();
 }

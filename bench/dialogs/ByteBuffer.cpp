@@ -2,8 +2,6 @@
 
 #include "../Module1.h"
 
-#include <QLineEdit>
-
 QString Fillers(int32_t code) { return CharOfCode(code).repeated(kFilledLength); }
 
 ByteBuffer::ByteBuffer(const QWidget *box, int32_t fillerCode) : text_(TextOf(box))
@@ -32,10 +30,4 @@ void ByteBuffer::Hold(int32_t count)
 void ByteBuffer::WriteBack(int32_t n)
 {
     text_ = Widen(bytes_.left(n)) + text_.mid(n);
-}
-
-void SelectAt(QLineEdit *box, qsizetype start, int length)
-{
-    box->setSelection(int(qMin(start, box->text().size())), length);
-    box->setFocus();
 }

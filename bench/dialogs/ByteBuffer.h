@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-class QLineEdit;
 class QWidget;
 
 // ANSI codes of the fillers: sources and single buffers, and destinations.
@@ -36,7 +35,3 @@ private:
     QString text_;
     QByteArray bytes_;  // L bytes and a 0 that no count reaches
 };
-
-// Selects length characters from start in a box (nothing when start lies
-// past its text) and gives it the focus.
-void SelectAt(QLineEdit *box, qsizetype start, int length);

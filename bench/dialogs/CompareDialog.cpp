@@ -5,8 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
-CompareDialog::CompareDialog(wndMain &main, const char *name, const QString &info) : FunctionDialog(main, name, info)
+CompareDialog::CompareDialog(wndMain &main, const char *name, const QString &lead)
+    : FunctionDialog(main, name, lead + QStringLiteral("@@"))
 {
+    const QString locale = QStringLiteral(" using locale-specific lexicographic order.");
+    const QString blind = QStringLiteral(" regardless of case");
+    Placeholders({{"", "", blind, blind}, {".", locale, ".", locale}});
     txtBuf1 = AddLine("lblBuf1", QStringLiteral("1st String:"), "txtBuf1", Box::StringInput);
     txtBuf2 = AddLine("lblBuf2", QStringLiteral("2nd String:"), "txtBuf2", Box::StringInput);
     txtComp = AddLine("lblComp", QStringLiteral("Strings compare as:"), "txtComp", Box::NumberResult);
@@ -19,27 +23,17 @@ void CompareDialog::ClearFields()
     SetText(txtComp, QString());
 }
 
-void CompareDialog::LoadSteps()
-{
-    const QStringList pieces = lblInfo->text().split(u'@');
-    if (pieces.size() != 3)
-        return;
-    QString info = pieces[0];
-    if (FunctionIndex == 3 || FunctionIndex == 4)
-        info += pieces[1];
-    if (FunctionIndex == 2 || FunctionIndex == 4)
-        info += pieces[2];
-    else if (FunctionIndex == 1 || FunctionIndex == 3)
-        info += u'.';
-    lblInfo->setText(info);
-}
-
 void CompareDialog::ShowVerdict(int32_t r)
 {
-    QString first = TextOf(findChild<QLabel *>(QStringLiteral("lblBuf1")));
-    QString second = TextOf(findChild<QLabel *>(QStringLiteral("lblBuf2")));
-    CutAtFirst(first, QStringLiteral(":"));
-    CutAtFirst(second, QStringLiteral(":"));
+    SetText(txtComp, Verdict(r, findChild<QLabel *>(QStringLiteral("lblBuf1")),
+                             findChild<QLabel *>(QStringLiteral("lblBuf2"))));
+}
+
+QString Verdict(int32_t r, const QLabel *first, const QLabel *second)
+{
+    QString one = TextOf(first), two = TextOf(second);
+    CutAtFirst(one, QStringLiteral(":"));
+    CutAtFirst(two, QStringLiteral(":"));
     const QString op = r < 0 ? QStringLiteral(" < ") : r > 0 ? QStringLiteral(" > ") : QStringLiteral(" = ");
-    SetText(txtComp, first + op + second);
+    return one + op + two;
 }

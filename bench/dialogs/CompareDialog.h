@@ -1,10 +1,14 @@
 // The frame of the two compare dialogs: two strings, the verdict, the four
-// functions each serves and the description rewritten for the chosen one.
+// functions each serves and the description completed for the chosen one.
 #pragma once
 
 #include "../FunctionDialog.h"
 
 #include <cstdint>
+
+// How a comparison came out, for the sign of an export's result: the two
+// boxes' labels, each up to its colon, around "<", "=" or ">".
+QString Verdict(int32_t r, const QLabel *first, const QLabel *second);
 
 class CompareDialog : public FunctionDialog {
     Q_OBJECT
@@ -16,13 +20,11 @@ public:
     QLineEdit *txtComp;
 
 protected:
-    // info: the lead, " regardless of case" and " using locale-specific
-    // lexicographic order." joined by "@".
-    CompareDialog(wndMain &main, const char *name, const QString &info);
+    // lead: the description's start; " regardless of case" follows for
+    // FunctionIndex 3 and 4, " using locale-specific lexicographic order."
+    // for 2 and 4, else a full stop.
+    CompareDialog(wndMain &main, const char *name, const QString &lead);
 
-    // The description for FunctionIndex: the case piece for 3 and 4, the
-    // locale piece for 2 and 4, else a full stop.
-    void LoadSteps() override;
-    // The verdict for the sign of an export's result, from the two labels.
+    // The verdict for the sign of an export's result into txtComp.
     void ShowVerdict(int32_t r);
 };

@@ -19,11 +19,9 @@ void ShowTail(const EndCell &end, const QString &typed, QLineEdit *buffer, QLine
 {
     const QString text = TextFromPointer(end.address(), UseUnicode);
     if (end.address()) {
-        // Counted in the units of the call: a character outside the code page
-        // is one "?" in a narrow tail but may be two units of the typed text,
-        // while the converted part holds none of them.
-        buffer->setSelection(0, int(qMax<qsizetype>(0, UnitsOfCall(typed) - UnitsOfCall(text))));
-        buffer->setFocus();
+        // Counted in the units of the call: a narrow tail holds one character
+        // per byte.
+        SelectUnits(buffer, typed, 0, qMax<qsizetype>(0, UnitsOfCall(typed) - text.size()), UseUnicode);
     }
     SetText(tail, text);
 }

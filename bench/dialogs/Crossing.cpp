@@ -1,20 +1,57 @@
 #include "Crossing.h"
 
-#include "../Module1.h"
+Crossing::Crossing(QString &text, bool wide) : text_(text), wide_(wide), pointers_(PassAsPointers), back_(true)
+{
+    Prepare();
+}
 
-Crossing::Crossing(QString &text) : text_(text), wide_(UseUnicode), pointers_(PassAsPointers)
+Crossing::Crossing(const QString &typed, bool wide, InputTag)
+    : own_(typed), text_(own_), wide_(wide), pointers_(PassAsPointers), back_(false)
+{
+    // On the reference paths the NUL byte, or unit, that copy-in puts after
+    // the copy ends the text.
+    Prepare();
+}
+
+Crossing Crossing::Input(const QString &typed, bool wide) { return Crossing(typed, wide, InputTag{}); }
+
+// Narrow of NUL units is as many NUL bytes.
+Crossing::Crossing(QString &result, qsizetype units, bool wide, OutputTag)
+    : text_(result), wide_(wide), pointers_(PassAsPointers), back_(true)
+{
+    if (pointers_ && !wide_) {
+        bytes_ = QByteArray(units, '\0');
+        return;
+    }
+    if (!pointers_ && wide_) {  // the widened storage of NUL units: twice as many
+        text_ = NulUnits(2 * units);
+        ref_.emplace(text_);
+        return;
+    }
+    text_ = NulUnits(units);
+    Prepare();
+}
+
+Crossing Crossing::Output(QString &result, qsizetype units, bool wide)
+{
+    return Crossing(result, units, wide, OutputTag{});
+}
+
+void Crossing::Prepare()
 {
     if (pointers_ && !wide_)
         bytes_ = Narrow(text_);
     if (!pointers_) {
         if (wide_)
             text_ = WidenStorage(text_);
-        ref_.emplace(text_);
+        ref_.emplace(text_, back_);
     }
 }
 
 Crossing::~Crossing()
 {
+    if (!back_)
+        return;
     if (pointers_) {
         if (!wide_)
             text_ = Widen(bytes_);
@@ -32,7 +69,10 @@ Crossing::operator char *()
 
 Crossing::operator char16_t *()
 {
-    return ref_ ? static_cast<char16_t *>(*ref_) : Units(text_);
+    if (ref_)
+        return static_cast<char16_t *>(*ref_);
+    // A text that is only read is not copied for the call.
+    return back_ ? Units(text_) : const_cast<char16_t *>(reinterpret_cast<const char16_t *>(text_.utf16()));
 }
 
 qsizetype UnitsOfCall(const QString &text) { return UseUnicode ? text.size() : Narrow(text).size(); }

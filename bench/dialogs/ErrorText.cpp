@@ -2,15 +2,13 @@
 
 #include "../Binding.h"
 #include "../Module1.h"
+#include "Crossing.h"
 
 const char *PrefixedErrorText(const QString &prefix)
 {
-    QString p = prefix + QChar(0);
-    if (PassAsPointers) {
-        const QByteArray bytes = Narrow(p);
-        return Tavix::_Strerror(bytes.constData());
-    }
-    return Tavix::_Strerror(Tavix::ByRef(p));
+    // The message has no wide twin: the prefix always crosses narrow.
+    Crossing text = Crossing::Input(prefix, false);
+    return Tavix::_Strerror(text);
 }
 
 QString ErrorMessage(const char *text)

@@ -10,15 +10,17 @@ SearchedString::SearchedString(const QString &typed) : typed_(typed), units_(typ
         bytes_ = Narrow(units_);
 }
 
-void SearchedString::Show(const void *found, QLineEdit *buffer, QLineEdit *tail, int length) const
+qsizetype SearchedString::CallLength() const { return UseUnicode ? typed_.size() : bytes_.size() - 1; }
+
+void SearchedString::Show(const void *found, QLineEdit *buffer, QLineEdit *tail, qsizetype length) const
 {
     if (!found) {
         SetText(tail, QStringLiteral("(null)"));
         return;
     }
     const QString text = TextFromPointer(found, UseUnicode);
-    // The tail never outgrows the string, so the position is never negative.
-    buffer->setSelection(int(typed_.size() - text.size()), length);
-    buffer->setFocus();
+    // The found position is the string's length less the tail's, both in the
+    // units of the call: a narrow tail holds one character per byte.
+    SelectUnits(buffer, typed_, CallLength() - text.size(), length, UseUnicode);
     SetText(tail, text);
 }

@@ -15,10 +15,14 @@ public:
     operator const char *() const { return bytes_.constData(); }
     operator const char16_t *() const { return reinterpret_cast<const char16_t *>(units_.utf16()); }
 
+    // The string's length in the units of the call, without the terminator.
+    qsizetype CallLength() const;
+
     // Shows what the search returned: the tail from the found address, or
-    // "(null)"; on a hit, selects length characters of the buffer box from the
-    // found position and gives it the focus.
-    void Show(const void *found, QLineEdit *buffer, QLineEdit *tail, int length) const;
+    // "(null)"; on a hit, selects the characters of the buffer box that hold
+    // length units of the call from the found position (SelectUnits) and
+    // gives it the focus.
+    void Show(const void *found, QLineEdit *buffer, QLineEdit *tail, qsizetype length) const;
 
 private:
     QString typed_;

@@ -42,7 +42,7 @@ void dlgMemchr::btnExecute_Click()
         QByteArray bytes(buffer.Length() - offset, '\0');
         Tavix::Memcpy(bytes.data(), found, uint32_t(bytes.size()));
         tail = Widen(bytes);
-        SelectAt(txtBuffer, offset, 1);
+        SelectUnits(txtBuffer, txtBuffer->text(), offset, 1, true);  // byte k is unit k
     }
     SetText(txtTail, tail);
 }

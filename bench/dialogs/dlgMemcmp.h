@@ -17,6 +17,5 @@ public:
     QLineEdit *txtCount;
 
 private:
-    void LoadSteps() override;
     void btnExecute_Click() override;
 };

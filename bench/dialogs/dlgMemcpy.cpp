@@ -8,19 +8,14 @@
 #include <QLineEdit>
 
 dlgMemcpy::dlgMemcpy(wndMain &main)
-    : FunctionDialog(main, "dlgMemcpy", QStringLiteral("Copy the specified number of bytes from one buffer to another."))
+    : FunctionDialog(main, "dlgMemcpy",
+                     QStringLiteral("Copy the specified number of bytes from one buffer to another.@"))
 {
+    Placeholders({{"", "  Source and destination buffers may overlap.",
+                   "  Swaps each pair of adjacent bytes in the process."}});
     txtSrc = AddLine("lblSrc", QStringLiteral("Source Buffer:"), "txtSrc", Box::StringInput);
     txtDest = AddLine("lblDest", QStringLiteral("Destination Buffer:"), "txtDest", Box::StringResult);
     txtCount = AddLine("lblCount", QStringLiteral("Byte Count:"), "txtCount", Box::NumberInput);
-}
-
-void dlgMemcpy::LoadSteps()
-{
-    if (FunctionIndex == 2)
-        lblInfo->setText(lblInfo->text() + QStringLiteral("  Source and destination buffers may overlap."));
-    else if (FunctionIndex == 3)
-        lblInfo->setText(lblInfo->text() + QStringLiteral("  Swaps each pair of adjacent bytes in the process."));
 }
 
 void dlgMemcpy::ClearFields()

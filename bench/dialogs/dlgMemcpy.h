@@ -14,6 +14,5 @@ public:
     QLineEdit *txtCount;
 
 private:
-    void LoadSteps() override;
     void btnExecute_Click() override;
 };

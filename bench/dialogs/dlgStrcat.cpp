@@ -22,7 +22,7 @@ void dlgStrcat::btnExecute_Click()
 {
     QString s = TextOf(txtSrc) + QChar(0);
     // Room for the source and its terminator behind the destination's text.
-    QString d = TextOf(txtDest) + QString(s.size(), QChar(0));
+    QString d = TextOf(txtDest) + NulUnits(s.size());
     {
         Crossing dest(d), src(s);
         if (UseUnicode)

@@ -7,9 +7,7 @@
 #include <QLineEdit>
 
 dlgStrcmp::dlgStrcmp(wndMain &main)
-    : CompareDialog(main, "dlgStrcmp",
-                    QStringLiteral("Compare two strings@ regardless of case@ using locale-specific lexicographic "
-                                   "order."))
+    : CompareDialog(main, "dlgStrcmp", QStringLiteral("Compare two strings"))
 {
 }
 

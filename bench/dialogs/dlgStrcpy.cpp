@@ -19,16 +19,17 @@ void dlgStrcpy::ClearFields()
 
 void dlgStrcpy::btnExecute_Click()
 {
-    QString s = TextOf(txtSrc) + QChar(0);
-    QString d(s.size(), QChar(0));  // exactly the source with its terminator
+    const QString s = TextOf(txtSrc);
+    QString d;
     {
-        Crossing dest(d), src(s);
+        // Exactly the source with its terminator.
+        Crossing dest = Crossing::Output(d, s.size() + 1), src = Crossing::Input(s);
         if (UseUnicode)
             Tavix::Wcscpy(dest, src);
         else
             Tavix::Strcpy(dest, src);
     }
-    SetText(txtDest, d);
+    SetText(txtDest, std::move(d));
 }
 
 TAVIX_DIALOG(dlgStrcpy)

@@ -2,6 +2,7 @@
 
 #include "../Binding.h"
 #include "../Module1.h"
+#include "Crossing.h"
 
 #include <QLineEdit>
 
@@ -19,18 +20,10 @@ void dlgStrlen::ClearFields()
 
 void dlgStrlen::btnExecute_Click()
 {
-    QString t = TextOf(txtBuffer) + QChar(0);
     uint32_t n;
-    if (PassAsPointers && UseUnicode) {
-        n = Tavix::Wcslen(Units(t));
-    } else if (PassAsPointers) {
-        QByteArray bytes = Narrow(t);
-        n = Tavix::Strlen(bytes.constData());
-    } else if (UseUnicode) {
-        t = WidenStorage(t);
-        n = Tavix::Wcslen(Tavix::ByRef(t));
-    } else {
-        n = Tavix::Strlen(Tavix::ByRef(t));
+    {
+        Crossing text = Crossing::Input(TextOf(txtBuffer));
+        n = UseUnicode ? Tavix::Wcslen(text) : Tavix::Strlen(text);
     }
     SetText(txtCount, Decimal(int32_t(n)));
 }

@@ -28,7 +28,7 @@ void dlgStrncat::btnExecute_Click()
     if (ReadCount(count, txtCount))
         return;
     // Room for count characters and the new terminator behind the text.
-    QString d = TextOf(txtDest) + QString(count + 1, QChar(0));
+    QString d = TextOf(txtDest) + NulUnits(count + 1);
     {
         Crossing dest(d), src(s);
         if (UseUnicode)

@@ -7,9 +7,7 @@
 #include <QLineEdit>
 
 dlgStrncmp::dlgStrncmp(wndMain &main)
-    : CompareDialog(main, "dlgStrncmp",
-                    QStringLiteral("Compare the specified number of characters in two strings@ regardless of "
-                                   "case@ using locale-specific lexicographic order."))
+    : CompareDialog(main, "dlgStrncmp", QStringLiteral("Compare the specified number of characters in two strings"))
 {
     txtCount = AddLine("lblCount", QStringLiteral("Character Count:"), "txtCount", Box::NumberInput);
 }

@@ -31,7 +31,7 @@ void dlgStrncpy::btnExecute_Click()
     // The export writes exactly count characters; its ANSI form may be
     // shorter than the text, so the room is counted in the units of the call.
     if (qsizetype size = UnitsOfCall(d); size < count)
-        d += QString(count - size, QChar(0));
+        d += NulUnits(count - size);
     {
         Crossing dest(d), src(s);
         if (UseUnicode)

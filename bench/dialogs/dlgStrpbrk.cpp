@@ -26,10 +26,9 @@ void dlgStrpbrk::ClearFields()
 void dlgStrpbrk::btnExecute_Click()
 {
     const SearchedString buffer(TextOf(txtBuffer));
-    QString set = TextOf(txtCharSet) + QChar(0);
     const void *found;
     {
-        Crossing characters(set);
+        Crossing characters = Crossing::Input(TextOf(txtCharSet));
         found = UseUnicode ? static_cast<const void *>(Tavix::Wcspbrk(buffer, characters))
                            : Tavix::Strpbrk(buffer, characters);
     }

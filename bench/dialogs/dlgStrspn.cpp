@@ -36,13 +36,14 @@ void dlgStrspn::btnExecute_Click()
         Crossing string(buffer), characters(set);
         span = int32_t(UseUnicode ? (*wide)(string, characters) : (*narrow)(string, characters));
     }
-    if (span < 0 || span >= typed.size()) {  // no character stops the span
+    // The count and the length in the units of the call: a character outside
+    // the code page may be one byte of the ANSI form but two units typed.
+    if (span < 0 || span >= UnitsOfCall(typed)) {  // no character stops the span
         SetText(txtCharPos, QStringLiteral("???"));
         return;
     }
     SetText(txtCharPos, Decimal(span + 1));
-    txtBuffer->setSelection(span, 1);
-    txtBuffer->setFocus();
+    SelectUnits(txtBuffer, typed, span, 1, UseUnicode);
 }
 
 TAVIX_DIALOG(dlgStrspn)

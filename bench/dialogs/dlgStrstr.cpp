@@ -26,14 +26,13 @@ void dlgStrstr::btnExecute_Click()
 {
     const SearchedString buffer(TextOf(txtBuffer));
     const QString typed = TextOf(txtCharSet);
-    QString sub = typed + QChar(0);
     const void *found;
     {
-        Crossing substring(sub);
+        Crossing substring = Crossing::Input(typed);
         found = UseUnicode ? static_cast<const void *>(Tavix::Wcsstr(buffer, substring))
                            : Tavix::Strstr(buffer, substring);
     }
-    buffer.Show(found, txtBuffer, txtTail, int(typed.size()));
+    buffer.Show(found, txtBuffer, txtTail, UnitsOfCall(typed));
 }
 
 TAVIX_DIALOG(dlgStrstr)

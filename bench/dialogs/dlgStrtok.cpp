@@ -2,6 +2,7 @@
 
 #include "../Binding.h"
 #include "../Module1.h"
+#include "Crossing.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -30,20 +31,14 @@ void dlgStrtok::ClearFields()
 void dlgStrtok::btnExecute_Click()
 {
     QString buffer = TextOf(txtBuffer) + QChar(0);
-    QString delimiters = TextOf(txtCharSet) + QChar(0);
     lbxToken->clear();
-    const bool wide = UseUnicode, pointers = PassAsPointers;
+    const bool wide = UseUnicode;
     QByteArray bytes = wide ? QByteArray() : Narrow(buffer);
-    const QByteArray narrowDelimiters = Narrow(delimiters);
-    if (wide && !pointers)
-        delimiters = WidenStorage(delimiters);  // copy-out gives it back unchanged
+    Crossing delimiters = Crossing::Input(TextOf(txtCharSet));  // read by every call
     auto next = [&](bool first) -> const void * {
-        if (wide) {
-            char16_t *s = first ? Units(buffer) : nullptr;
-            return pointers ? Tavix::Wcstok(s, Units(delimiters)) : Tavix::Wcstok(s, Tavix::ByRef(delimiters));
-        }
-        char *s = first ? bytes.data() : nullptr;
-        return pointers ? Tavix::Strtok(s, narrowDelimiters.constData()) : Tavix::Strtok(s, Tavix::ByRef(delimiters));
+        if (wide)
+            return Tavix::Wcstok(first ? Units(buffer) : nullptr, delimiters);
+        return Tavix::Strtok(first ? bytes.data() : nullptr, delimiters);
     };
     for (const void *token = next(true); token; token = next(false))
         lbxToken->addItem(TextFromPointer(token, wide));

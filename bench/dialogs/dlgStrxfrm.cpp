@@ -49,7 +49,7 @@ void dlgStrxfrm::btnExecute_Click()
     QString d(1, QChar(0));
     uint32_t n = Transform(d, s, 0);
     if (n < uint32_t(std::numeric_limits<int32_t>::max())) {
-        d = QString(qsizetype(n) + 1, QChar(0));
+        d = NulUnits(qsizetype(n) + 1);
         // A wide key is written only when the count holds its terminator too,
         // which the first pass leaves out: pass the buffer's whole size.
         n = Transform(d, s, UseUnicode ? n + 1 : n);

@@ -40,7 +40,7 @@ void dlg_Memccpy::btnExecute_Click()
     dest.WriteBack(count);
     SetText(txtDest, dest.Text());
     if (next)
-        SelectAt(txtDest, next - dest.data(), 1);
+        SelectUnits(txtDest, txtDest->text(), next - dest.data(), 1, true);  // byte k is unit k
 }
 
 TAVIX_DIALOG(dlg_Memccpy)

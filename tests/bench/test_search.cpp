@@ -43,9 +43,10 @@ void SearchTest::searches_data()
     QTest::newRow("strstr empty substring") << "strstr" << "Hello" << "" << "Hello" << "Hello" << 0 << 0;
     QTest::newRow("wcsstr missing") << "wcsstr" << "Hello" << "lol" << "(null)" << "(null)" << -1 << 0;
     QTest::newRow("strstr longer than the string") << "strstr" << "ab" << "abc" << "(null)" << "(null)" << -1 << 0;
-    // In the ANSI form a pair is one "?", which the narrow search finds.
-    QTest::newRow("strstr outside the code page") << "strstr" << "x" + pair + "y" << "?y" << "?y" << "(null)" << 2
-                                                  << 2;
+    // In the ANSI form a pair is one "?", which the narrow search finds; the
+    // selection holds the whole pair.
+    QTest::newRow("strstr outside the code page") << "strstr" << "x" + pair + "y" << "?y" << "?y" << "(null)" << 1
+                                                  << 3;
     QTest::newRow("strpbrk xyzl") << "strpbrk" << "Hello" << "xyzl" << "llo" << "llo" << 2 << 1;
     QTest::newRow("strpbrk empty set") << "strpbrk" << "Hello" << "" << "(null)" << "(null)" << -1 << 0;
     QTest::newRow("wcspbrk first of several") << "wcspbrk" << "Hello" << "oe" << "ello" << "ello" << 1 << 1;

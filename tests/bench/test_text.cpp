@@ -22,6 +22,7 @@ private slots:
     void boxesShowUpToNul_data();
     void boxesShowUpToNul();
     void multiLineBoxesHoldCrLf();
+    void shortCutAgreesWithConverter();
     void cutAtFirst_data();
     void cutAtFirst();
     void placedTopLeft_data();
@@ -39,6 +40,21 @@ void TextTest::everyByteSurvivesTheTrip()
     QCOMPARE(wide[0x81], QChar(0x81));  // unassigned: the C1 control of the same value
     QCOMPARE(wide[0xE9], QChar(0xE9));
     QCOMPARE(Narrow(wide), all);
+}
+
+// A text of ASCII and Latin-1 letters alone narrows in a pass of its own;
+// mixed with one character outside them it narrows through the converter.
+// Both give every unit the same byte.
+void TextTest::shortCutAgreesWithConverter()
+{
+    QString latin, mixed = QString(QChar(0x0100));
+    for (char16_t u = 0; u < 0x100; ++u)
+        if (u < 0x80 || u >= 0xA0) {
+            latin += QChar(u);
+            mixed += QChar(u);
+        }
+    QCOMPARE(Narrow(latin), Narrow(mixed).mid(1));
+    QCOMPARE(Widen(Narrow(latin)), latin);
 }
 
 void TextTest::narrow_data()
