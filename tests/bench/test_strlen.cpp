@@ -1,5 +1,6 @@
 // The length dialog on the four calling paths, and the frame it shows.
 #include "Binding.h"
+#include "DialogFixture.h"
 #include "FunctionDialog.h"
 #include "Module1.h"
 #include "ScriptedPrompter.h"
@@ -130,8 +131,10 @@ void StrlenTest::frame()
     QCOMPARE(dialog->btnCancel->text(), "Cancel");
     for (QPushButton *b : {dialog->btnExecute, dialog->btnClear, dialog->btnCancel})
         QVERIFY(!b->isDefault() && !b->autoDefault());
-    QVERIFY(QFontInfo(dialog->txtBuffer->font()).fixedPitch());
-    QVERIFY(!QFontInfo(dialog->txtCount->font()).fixedPitch());
+    CheckFont(dialog->txtBuffer, true);
+    CheckFont(dialog->txtCount, false);
+    CheckFont(dialog->btnExecute, false);
+    CheckFont(dialog->lblInfo, false);
     QVERIFY(!dialog->txtBuffer->isReadOnly());
     QVERIFY(dialog->txtCount->isReadOnly());
     QCOMPARE(dialog->txtCount->palette().color(QPalette::Base), dialog->palette().color(QPalette::Button));
