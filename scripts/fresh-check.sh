@@ -22,7 +22,7 @@ scripts/setup.sh --fresh
 project=$PWD
 cache=/var/cache/tavix-fresh
 mkdir -p "$cache/debootstrap" "$cache/apt"
-root=$(mktemp -d "${TMPDIR:-/var/tmp}/tavix-fresh.XXXXXX")
+root=$(mktemp -d /var/tmp/tavix-fresh.XXXXXX)  # never under /tmp, which is bound into it
 mounted=()
 
 cleanup() {
