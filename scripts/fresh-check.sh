@@ -23,6 +23,7 @@ project=$PWD
 cache=/var/cache/tavix-fresh
 mkdir -p "$cache/debootstrap" "$cache/apt"
 root=$(mktemp -d /var/tmp/tavix-fresh.XXXXXX)  # never under /tmp, which is bound into it
+chmod 755 "$root"  # its "/": the system users of the root (apt's, man's) must get in
 mounted=()
 
 cleanup() {
