@@ -19,7 +19,7 @@ packages=(
 foreign=()
 case "${1:-}" in
     --windows)
-        packages+=(g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 zip)
+        packages+=(g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64)
         foreign+=(wine32:i386)
         ;;
     --fresh) packages+=(debootstrap git) ;;
