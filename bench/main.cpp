@@ -1,4 +1,5 @@
 #include "FunctionDialog.h"
+#include "ShownLog.h"
 #include "wndMain.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ int main(int argc, char **argv)
     QApplication::setDesktopFileName(QStringLiteral("tavix"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tavix.png")));
     QApplication::setFont(FunctionDialog::FormFont());
+    Tavix::LogShownWindows();
     wndMain window;
     window.Load();  // ends the bench when the library is missing
     window.show();
