@@ -53,7 +53,10 @@ trap 'exit 130' INT TERM
 step_start=0
 step() { step_start=$(date +%s); echo "== fresh-check: $*"; }
 times=()
-took() { times+=("$(printf '%-52s %5d s' "$1" $(($(date +%s) - step_start)))"); }
+took() {
+    times+=("$(printf '%-44s %5d s' "$1" $(($(date +%s) - step_start)))")
+    echo "fresh-check: ${times[-1]}"
+}
 
 # The archive this machine's apt uses: its Debian sites for bookworm.
 mapfile -t archive < <(apt-get indextargets --format '$(SITE) $(CODENAME)' 'Origin: Debian' | sort -u |
