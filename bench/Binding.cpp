@@ -25,6 +25,8 @@ namespace {
 #define TAVIX_LIBRARY_FILE "Tavix.dll"
 #elif defined(Q_OS_DARWIN)
 #define TAVIX_LIBRARY_FILE "libTavix.dylib"
+#elif defined(TAVIX_BENCH_SONAME)
+#define TAVIX_LIBRARY_FILE TAVIX_BENCH_SONAME  // the run-time package has no unversioned link
 #else
 #define TAVIX_LIBRARY_FILE "libTavix.so"
 #endif

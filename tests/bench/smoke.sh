@@ -64,7 +64,7 @@ else
     cp "$bin/Tavix" "$work/"
     expected='library "Tavix"'
     if [[ "$mode" == noexport ]]; then
-        cp "$3" "$work/libTavix.so"
+        cp "$3" "$work/libTavix.so.1"
         expected='export "seterrno"'
     fi
     "$work/Tavix" 2>"$work/err" &
@@ -77,12 +77,12 @@ else
     grep -q "$expected" "$work/err" || { echo "standard error does not name $expected:"; cat "$work/err"; exit 1; }
     if [[ "$mode" == missing ]]; then
         # Each place it looked, by name, then what to do and the loader's own words.
-        for line in "  beside the program: $work/libTavix.so" "  in the installed library folder: ${work%/*}/lib/libTavix.so" \
-                    "  by the system's search: libTavix.so" \
-                    "Install it (the libtavix1 package), or copy libTavix.so beside the program."; do
+        for line in "  beside the program: $work/libTavix.so.1" "  in the installed library folder: ${work%/*}/lib/libTavix.so.1" \
+                    "  by the system's search: libTavix.so.1" \
+                    "Install it (the libtavix1 package), or copy libTavix.so.1 beside the program."; do
             grep -qxF -- "$line" "$work/err" || { echo "standard error lacks \"$line\":"; cat "$work/err"; exit 1; }
         done
-        grep -q '^Detail: .*libTavix.so: cannot open shared object file' "$work/err" \
+        grep -q '^Detail: .*libTavix.so.1: cannot open shared object file' "$work/err" \
             || { echo "standard error lacks the loader's error:"; cat "$work/err"; exit 1; }
     fi
     echo "reported: $(grep -m 1 'Tavix:' "$work/err"); exit status $rc"

@@ -46,6 +46,13 @@ holds tavix-bench usr/bin/Tavix usr/bin/Tavix.hlp usr/share/applications/tavix.d
     usr/share/icons/hicolor/48x48/apps/tavix.png usr/share/man/man1/Tavix.1.gz
 depends tavix-bench "libtavix1 (= $version)" 'libqt6widgets6 .*' fonts-dejavu-core fonts-liberation qt6-qpa-plugins
 
+# The bench with the run-time package alone (no unversioned link) loads the
+# library and stays up.
+dpkg-deb -x "$(deb tavix-bench)" "$work/root"
+QT_QPA_PLATFORM=offscreen LD_LIBRARY_PATH= timeout 3 "$work/root/usr/bin/Tavix" >"$work/bench.log" 2>&1
+rc=$?
+[[ $rc -eq 124 ]] || { cat "$work/bench.log"; fail "the bench beside libtavix1 alone ended with $rc"; }
+
 lintian --fail-on error "$work"/*.deb >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log"; fail "lintian found errors"; }
 echo "libtavix1, libtavix-dev, tavix-bench: files, SONAME, shlibs, trigger and dependencies as expected; lintian: no errors"
 grep -E '^[EW]:' "$work/lintian.log"
