@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 #include <cstdio>
@@ -24,6 +25,8 @@ namespace {
 #define TAVIX_LIBRARY_FILE "Tavix.dll"
 #elif defined(Q_OS_DARWIN)
 #define TAVIX_LIBRARY_FILE "libTavix.dylib"
+#elif defined(TAVIX_BENCH_SONAME)
+#define TAVIX_LIBRARY_FILE TAVIX_BENCH_SONAME  // the run-time package has no unversioned link
 #else
 #define TAVIX_LIBRARY_FILE "libTavix.so"
 #endif
@@ -36,24 +39,35 @@ namespace {
 }
 
 // Beside the executable first, then the installed library folder, then the
-// system's search.
+// system's search. When all three fail, the message says where it looked and
+// what to do; the loader's own words come last, as a detail.
 QLibrary &Library()
 {
     static QLibrary library;
     if (library.isLoaded())
         return library;
     const QString dir = QCoreApplication::applicationDirPath();
-    const QString candidates[] = {dir + QStringLiteral("/" TAVIX_LIBRARY_FILE),
-                                  QDir(dir).filePath(QStringLiteral(TAVIX_BENCH_LIBDIR "/" TAVIX_LIBRARY_FILE)),
-                                  QStringLiteral(TAVIX_LIBRARY_FILE)};
-    QString errors;
-    for (const QString &name : candidates) {
-        library.setFileName(name);
+    const QString file = QStringLiteral(TAVIX_LIBRARY_FILE);
+    const struct {
+        const char *where;
+        QString name;
+    } places[] = {{"beside the program", QDir(dir).filePath(file)},
+                  {"in the installed library folder", QDir::cleanPath(QDir(dir).filePath(QStringLiteral(TAVIX_BENCH_LIBDIR "/") + file))},
+                  {"by the system's search", file}};
+    QString looked;
+    for (const auto &place : places) {
+        library.setFileName(place.name);
         if (library.load())
             return library;
-        errors += QStringLiteral("\n") + library.errorString();
+        looked += QStringLiteral("\n  %1: %2").arg(QLatin1String(place.where), place.name);
+        // A file that is there but does not load is worth its own reason.
+        if (place.name.contains(u'/') && QFileInfo::exists(place.name))
+            looked += QStringLiteral(" (there, but: %1)").arg(library.errorString());
     }
-    Fail(QStringLiteral("The library \"Tavix\" cannot be loaded.") + errors);
+    Fail(QStringLiteral("The library \"Tavix\" (%1) cannot be loaded. It was looked for:%2\n"
+                        "Install it (the libtavix1 package), or copy %1 beside the program.\n"
+                        "Detail: %3")
+             .arg(file, looked, library.errorString()));
 }
 
 } // namespace
@@ -63,7 +77,9 @@ EntryPoint Resolve(const char *name)
     QLibrary &library = Library();
     EntryPoint entry = reinterpret_cast<EntryPoint>(library.resolve(name));
     if (!entry)
-        Fail(QStringLiteral("The export \"%1\" cannot be found in the library \"Tavix\" (%2).")
+        Fail(QStringLiteral("The export \"%1\" cannot be found in the library \"Tavix\" (%2).\n"
+                            "That file is not this bench's library, or an older one: install the matching "
+                            "libtavix1 package, or remove that file.")
                  .arg(QLatin1String(name), library.fileName()));
     return entry;
 }

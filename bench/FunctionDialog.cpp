@@ -5,6 +5,7 @@
 #include "wndMain.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -58,6 +59,7 @@ FunctionDialog::FunctionDialog(wndMain &owner, const char *name, const QString &
       main(owner), designed_(designed), fields_(new QGridLayout)
 {
     setObjectName(QLatin1String(name));
+    setFont(FormFont());
     setAttribute(Qt::WA_DeleteOnClose);  // Unload releases the instance
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     lblInfo->setWordWrap(true);
@@ -132,10 +134,20 @@ void FunctionDialog::Placeholders(std::initializer_list<QStringList> wordsPerPla
 
 QFont FunctionDialog::StringFont()
 {
-    QFont font(QStringLiteral("Courier New"));
+    QFont font;
+    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPointSizeF(8.25);
+    return font;
+}
+
+QFont FunctionDialog::FormFont()
+{
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setFixedPitch(false);
     return font;
 }
 

@@ -37,8 +37,12 @@ public:
     QPushButton *btnClear;
     QPushButton *btnCancel;
 
-    // Courier New 8.25 pt, or the closest monospaced font.
+    // Courier New 8.25 pt, or Liberation Mono of the same widths: named, so
+    // no machine's fallback order decides it.
     static QFont StringFont();
+    // DejaVu Sans at the application's size: labels, buttons, number boxes
+    // and the main window (main() makes it the application's font).
+    static QFont FormFont();
     // Read-only on the button face, as every box that only shows results.
     static void ShowAsResult(QWidget *box);
 

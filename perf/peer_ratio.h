@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <unistd.h>
 #include <map>
 #include <set>
 #include <string>
@@ -20,6 +21,7 @@ namespace perf {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &r : runs) {
@@ -88,10 +90,25 @@ inline void print_ratio(const std::string &ours, const std::string &peer, double
         std::printf("ratio  %-30s / %-30s %6.2f  (no goal)\n", ours.c_str(), peer.c_str(), ratio);
 }
 
+// A reporter of our own ignores --benchmark_color: colour as that flag says,
+// and by default only on a terminal.
+inline benchmark::ConsoleReporter::OutputOptions output_options(int argc, char **argv)
+{
+    bool color = isatty(fileno(stdout));
+    const std::string flag = "--benchmark_color=";
+    for (int i = 1; i < argc; ++i)
+        if (std::string arg = argv[i]; arg.rfind(flag, 0) == 0) {
+            const std::string value = arg.substr(flag.size());
+            if (value != "auto")
+                color = value == "true" || value == "yes" || value == "1";
+        }
+    return color ? benchmark::ConsoleReporter::OO_ColorTabular : benchmark::ConsoleReporter::OO_Tabular;
+}
+
 inline int run_with_ratios(int argc, char **argv, const char *goal)
 {
+    RatioReporter reporter(output_options(argc, argv));
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nTime ratio, ours / peer (%s):\n", goal);
     for (const Pair &p : pairs()) {

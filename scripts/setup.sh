@@ -1,20 +1,31 @@
 #!/usr/bin/env bash
-# Installs from Debian 12's packages everything the build and the tests need.
-# Does nothing when it is all there. Pass --windows to add the cross toolchain
-# and Wine for the 32-bit Windows library.
+# Installs from Debian 12's packages everything the build, the tests, the
+# packages and the bench need, on a bare system too. Does nothing when it is
+# all there.
+#   setup.sh              the Linux build, its tests, the bench and the .deb packages
+#   setup.sh --windows    adds the cross toolchains and Wine for Tavix.dll
+#   setup.sh --fresh      adds what scripts/fresh-check.sh needs on the host
 set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config binutils
     libicu-dev libgtest-dev googletest libbenchmark-dev
-    qt6-base-dev qt6-qpa-plugins fonts-liberation xvfb xauth xdotool
     clang libclang-rt-14-dev python3
+    # the bench, its fonts (one proportional, one monospaced) and its display for tests
+    qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation xvfb xauth xdotool x11-utils
+    # cpack -G DEB: dependencies from dpkg-shlibdeps, which needs file; lintian checks them
+    dpkg-dev file lintian
 )
 foreign=()
-if [[ "${1:-}" == "--windows" ]]; then
-    packages+=(g++-mingw-w64-i686 wine)
-    foreign+=(wine32:i386)
-fi
+case "${1:-}" in
+    --windows)
+        packages+=(g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64)
+        foreign+=(wine32:i386)
+        ;;
+    --fresh) packages+=(debootstrap git) ;;
+    "") ;;
+    *) echo "usage: $0 [--windows|--fresh]" >&2; exit 2 ;;
+esac
 
 sudo_if_needed() {
     if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi

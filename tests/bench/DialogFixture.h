@@ -131,6 +131,15 @@ inline bool ShowsItsStart(QWidget *dialog, const QString &name, bool orItsCursor
     return x + slack >= (orItsCursor ? std::min(before, line->contentsRect().width() - 3 * slack) : before);
 }
 
+// The families the bench names, as the font database resolves them: string
+// boxes monospaced, everything else proportional, whatever else is installed.
+inline void CheckFont(QWidget *box, bool monospaced)
+{
+    const QFontInfo info(box->font());
+    QCOMPARE(info.family(), monospaced ? QStringLiteral("Liberation Mono") : QStringLiteral("DejaVu Sans"));
+    QCOMPARE(info.fixedPitch(), monospaced);
+}
+
 // One control as the dialog must show it: "txtSrc|lblSrc|Source String:|kind",
 // kind being string, number, string-result or number-result (list boxes: list-result).
 inline void CheckControls(FunctionDialog *dialog, const QStringList &controls)
@@ -144,7 +153,7 @@ inline void CheckControls(FunctionDialog *dialog, const QStringList &controls)
         QCOMPARE(label->text(), f[2]);
         QCOMPARE(label->buddy(), box);
         const bool result = f[3].endsWith(QLatin1String("-result"));
-        QCOMPARE(QFontInfo(box->font()).fixedPitch(), f[3].startsWith(QLatin1String("string")));
+        CheckFont(box, f[3].startsWith(QLatin1String("string")));
         QCOMPARE(box->palette().color(QPalette::Base) == dialog->palette().color(QPalette::Button), result);
         if (auto *line = qobject_cast<QLineEdit *>(box))
             QCOMPARE(line->isReadOnly(), result);

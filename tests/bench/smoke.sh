@@ -2,11 +2,22 @@
 # Smoke test of the real bench under Xvfb.
 #   smoke.sh <folder of Tavix> up       it starts, shows "Tavix.dll Test", stays up, shows its help
 #                                       on F1 and exits by its menu
-#   smoke.sh <folder of Tavix> missing  without the library beside it, it names it and exits non-zero
+#   smoke.sh <folder of Tavix> missing  without the library beside it, it names it, says where it
+#                                       looked and what to do, and exits non-zero
 #   smoke.sh <folder of Tavix> noexport <library>  with a library lacking the exports, it names
 #                                       the first export it needs and exits non-zero
+#   smoke.sh <folder of Tavix> nodisplay  with no display it says so in one line and exits non-zero
 set -uo pipefail
 bin=$1 mode=$2
+if [[ "$mode" == nodisplay ]]; then
+    err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$bin/Tavix" 2>&1 >/dev/null)
+    rc=$?
+    [[ $rc -ne 0 && $rc -ne 124 ]] || { echo "exit status $rc without a display"; exit 1; }
+    [[ "$err" == "Tavix: no display to show its window on; "*"xvfb-run -a Tavix" ]] \
+        || { echo "not the one line about the display:"; echo "$err"; exit 1; }
+    echo "reported: $err; exit status $rc"
+    exit 0
+fi
 if [[ -z "${SMOKE_INSIDE_X:-}" ]]; then
     SMOKE_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
@@ -53,7 +64,7 @@ else
     cp "$bin/Tavix" "$work/"
     expected='library "Tavix"'
     if [[ "$mode" == noexport ]]; then
-        cp "$3" "$work/libTavix.so"
+        cp "$3" "$work/libTavix.so.1"
         expected='export "seterrno"'
     fi
     "$work/Tavix" 2>"$work/err" &
@@ -64,5 +75,15 @@ else
     wait "$pid"; rc=$?; pid=
     [[ $rc -ne 0 ]] || { echo "exit status 0 without the library"; exit 1; }
     grep -q "$expected" "$work/err" || { echo "standard error does not name $expected:"; cat "$work/err"; exit 1; }
+    if [[ "$mode" == missing ]]; then
+        # Each place it looked, by name, then what to do and the loader's own words.
+        for line in "  beside the program: $work/libTavix.so.1" "  in the installed library folder: ${work%/*}/lib/libTavix.so.1" \
+                    "  by the system's search: libTavix.so.1" \
+                    "Install it (the libtavix1 package), or copy libTavix.so.1 beside the program."; do
+            grep -qxF -- "$line" "$work/err" || { echo "standard error lacks \"$line\":"; cat "$work/err"; exit 1; }
+        done
+        grep -q '^Detail: .*libTavix.so.1: cannot open shared object file' "$work/err" \
+            || { echo "standard error lacks the loader's error:"; cat "$work/err"; exit 1; }
+    fi
     echo "reported: $(grep -m 1 'Tavix:' "$work/err"); exit status $rc"
 fi

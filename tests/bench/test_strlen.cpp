@@ -86,6 +86,9 @@ void StrlenTest::frame()
     QCOMPARE(dialog->btnCancel->text(), "Cancel");
     for (QPushButton *b : {dialog->btnExecute, dialog->btnClear, dialog->btnCancel})
         QVERIFY(!b->isDefault() && !b->autoDefault());
+    // Buttons and labels take the bench's proportional font, not the fallback.
+    CheckFont(dialog->btnExecute, false);
+    CheckFont(dialog->lblInfo, false);
     QVERIFY(dialog->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
     QVERIFY(!(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(dialog->minimumSize(), dialog->maximumSize());

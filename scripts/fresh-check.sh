@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Proves that the README's two commands work on a bare Debian 12 machine with
+# two cores, and that the .deb packages install and work there:
+#  1. a minbase Debian 12 root from the archive this machine's apt uses;
+#  2. a clean clone of the committed project in it (what is not committed is
+#     not checked);
+#  3. scripts/test.sh there on cores 0 and 1;
+#  4. scripts/bench.sh there under Xvfb, until its main window is shown;
+#  5. cpack -G DEB, lintian, apt-get install ./*.deb, then the installed bench
+#     starts and a one-file C program builds with pkg-config and runs, with
+#     no LD_LIBRARY_PATH and no ldconfig by hand.
+# Prints each step's time and the result; exits non-zero on the first failure.
+# Needs root (debootstrap, chroot, mounts).
+#   scripts/fresh-check.sh            the root in a scratch folder, removed at the end
+#   TAVIX_FRESH_KEEP=1 scripts/...    keeps the root, to look into it after a failure
+# Downloaded packages are kept in /var/cache/tavix-fresh between runs; they
+# save downloading, the root itself is new every time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+[[ $(id -u) -eq 0 ]] || { echo "fresh-check: run as root (debootstrap, chroot and mounts need it)" >&2; exit 2; }
+scripts/setup.sh --fresh
+project=$PWD
+cache=/var/cache/tavix-fresh
+mkdir -p "$cache/debootstrap" "$cache/apt"
+root=$(mktemp -d /var/tmp/tavix-fresh.XXXXXX)  # never under /tmp, which is bound into it
+chmod 755 "$root"  # its "/": the system users of the root (apt's, man's) must get in
+mounted=()
+
+cleanup() {
+    local rc=$?
+    # Whatever still runs inside the root (a Wine server, an X server) ends
+    # first, or its folders cannot be unmounted.
+    local pid
+    for pid in $(ls /proc | grep -E '^[0-9]+$'); do
+        [[ "$(readlink "/proc/$pid/root" 2>/dev/null)" == "$root" ]] && kill -9 "$pid" 2>/dev/null
+    done
+    local i
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+        umount -R "${mounted[i]}" 2>/dev/null || umount -R -l "${mounted[i]}"
+    done
+    if grep -qF " $root/" /proc/self/mounts; then
+        echo "fresh-check: something is still mounted in $root; it is left as it is"
+    elif [[ -z "${TAVIX_FRESH_KEEP:-}" ]]; then
+        rm -rf --one-file-system "$root"
+    else
+        echo "fresh-check: root kept in $root"
+    fi
+    exit "$rc"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+step_start=0
+step() { step_start=$(date +%s); echo "== fresh-check: $*"; }
+times=()
+took() {
+    times+=("$(printf '%-44s %5d s' "$1" $(($(date +%s) - step_start)))")
+    echo "fresh-check: ${times[-1]}"
+}
+
+# The archive this machine's apt uses: its Debian sites for bookworm.
+mapfile -t archive < <(apt-get indextargets --format '$(SITE) $(CODENAME)' 'Origin: Debian' | sort -u |
+                         awk '$2 ~ /^bookworm(-updates|-security)?$/')
+mirror=$(printf '%s\n' "${archive[@]}" | awk '$2 == "bookworm" { print $1; exit }')
+[[ -n "$mirror" ]] || { echo "fresh-check: this machine's apt has no Debian bookworm archive" >&2; exit 1; }
+
+step "debootstrap --variant=minbase bookworm from $mirror"
+debootstrap --variant=minbase --cache-dir="$cache/debootstrap" bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
+    { tail -n 20 "$root.debootstrap.log"; rm -f "$root.debootstrap.log"; exit 1; }
+rm -f "$root.debootstrap.log"
+printf 'deb %s main\n' "${archive[@]}" >"$root/etc/apt/sources.list"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+took "bare Debian 12 root (debootstrap)"
+
+bind() {  # bind <host folder> <folder in the root>
+    mkdir -p "$root$2"
+    mount --rbind "$1" "$root$2"
+    mount --make-rslave "$root$2"
+    mounted+=("$root$2")
+}
+mount -t proc proc "$root/proc"
+mounted+=("$root/proc")
+bind /sys /sys
+bind /dev /dev
+bind "$cache/apt" /var/cache/apt/archives
+# The host's /tmp: X servers in the root and outside it share one set of
+# abstract sockets, so they must see each other's display locks too.
+bind /tmp /tmp
+
+git clone -q --no-hardlinks "$project" "$root/root/tavix"
+echo "fresh-check: testing $(git -C "$root/root/tavix" log -1 --format='%h %s')"
+[[ -z "$(git status --porcelain --untracked-files=no)" ]] || echo "fresh-check: uncommitted changes are not part of the check"
+
+# A login-like environment with nothing of this machine's in it.
+inside() {
+    chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        LANG=C.UTF-8 TERM=dumb /usr/bin/taskset -c 0,1 /bin/bash -ec "$1"
+}
+
+step "scripts/test.sh (2 cores)"
+inside 'cd /root/tavix && scripts/test.sh' >"$root.test.log" 2>&1 || {
+    tail -n 60 "$root.test.log"; echo "fresh-check: scripts/test.sh FAILED (log: $root.test.log)"; exit 1; }
+grep -E 'tests passed|tests failed' "$root.test.log" | tail -n 1
+took "scripts/test.sh, every test passed"
+
+# Runs a command under Xvfb in the root until the bench's main window is shown
+# (120 s at most), then ends it.
+cat >"$root/usr/local/bin/until-main-window" <<'EOF'
+#!/bin/bash
+if [[ -z "${UNTIL_INSIDE_X:-}" ]]; then
+    UNTIL_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+"$@" >/root/until-main-window.log 2>&1 &
+pid=$!
+if timeout 120 xdotool search --sync --onlyvisible --name '^Tavix\.dll Test$' >/dev/null; then
+    kill "$pid"; wait "$pid" 2>/dev/null; exit 0
+fi
+cat /root/until-main-window.log; kill "$pid" 2>/dev/null; exit 1
+EOF
+chmod +x "$root/usr/local/bin/until-main-window"
+
+step "scripts/bench.sh under Xvfb"
+inside 'cd /root/tavix && until-main-window scripts/bench.sh' || { echo "fresh-check: scripts/bench.sh showed no main window"; exit 1; }
+took "scripts/bench.sh to the main window"
+
+step "cpack -G DEB, lintian, apt-get install ./*.deb"
+inside 'cd /root/tavix/build && cpack -G DEB >/root/cpack.log 2>&1 || { cat /root/cpack.log; exit 1; }
+        cd packages && ls *.deb && lintian --fail-on error *.deb
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends ./*.deb >/root/apt.log 2>&1 ||
+            { cat /root/apt.log; exit 1; }' || { echo "fresh-check: the packages FAILED"; exit 1; }
+inside 'cd / && until-main-window Tavix' || { echo "fresh-check: the installed bench showed no main window"; exit 1; }
+inside 'mkdir -p /root/hello && cd /root/hello && cat >hello.c <<EOF
+#include <tavix/tavix.h>
+#include <stdio.h>
+int main(void) { printf("%d\n", (int)Strlen("hello")); return Strlen("hello") != 5; }
+EOF
+        cc hello.c $(pkg-config --cflags --libs tavix) -o hello && env -u LD_LIBRARY_PATH ./hello' ||
+    { echo "fresh-check: a pkg-config program against the installed library FAILED"; exit 1; }
+took "packages built, installed and used"
+
+echo "== fresh-check: PASSED"
+printf '  %s\n' "${times[@]}"
+rm -f "$root.test.log"
