@@ -276,7 +276,7 @@ TEST(LocaleBackends, SpaceAndNumbers)
 TEST(LocaleBackends, EverySupportedLocaleIsInstalled)
 {
     const char *const tags[] = {
-#define LOCALE(id, tag, language, country, home, ansi, oem) tag,
+#define LOCALE(id, tag, ...) tag,
 #include "locale_table.inc"
 #undef LOCALE
     };
