@@ -32,8 +32,6 @@ constexpr std::array<uint8_t, 256> c_space = [] {
 
 std::mutex change_mutex;
 LocaleSetting live;  // written only while no reader counts
-std::atomic<int> readers{0};
-std::atomic<bool> changing{false};
 
 #ifdef TVX_CHECK_LOCALE_USES
 thread_local bool holds_use = false;
@@ -42,6 +40,9 @@ thread_local bool holds_use = false;
 }  // namespace
 
 namespace detail {
+
+std::atomic<int> readers{0};
+std::atomic<bool> changing{false};
 
 const LocaleSetting c_setting{
     .ctype = {.is_c = true, .narrow_lower = c_lower.data(), .narrow_upper = c_upper.data(),
@@ -58,12 +59,9 @@ void note_use(bool held) noexcept
 }
 #endif
 
-const LocaleSetting *enter() noexcept
+const LocaleSetting *wait_and_enter() noexcept
 {
     for (;;) {
-        readers.fetch_add(1, std::memory_order_seq_cst);
-        if (!changing.load(std::memory_order_seq_cst))
-            break;
         readers.fetch_sub(1, std::memory_order_seq_cst);
 #ifdef _WIN32  // libstdc++ 12 without futexes can lose the wake-up of an atomic wait
         while (changing.load(std::memory_order_seq_cst))
@@ -71,11 +69,11 @@ const LocaleSetting *enter() noexcept
 #else
         changing.wait(true, std::memory_order_seq_cst);
 #endif
+        readers.fetch_add(1, std::memory_order_seq_cst);
+        if (!changing.load(std::memory_order_seq_cst))
+            return current.load(std::memory_order_acquire);
     }
-    return current.load(std::memory_order_acquire);
 }
-
-void leave() noexcept { readers.fetch_sub(1, std::memory_order_release); }
 
 }  // namespace detail
 
@@ -134,13 +132,13 @@ void LocaleChange::publish(const LocaleSetting &next) noexcept
     const LocaleSetting &now = *detail::current.load(std::memory_order_relaxed);
     if (next == now)
         return;  // nothing the exports see has changed
-    changing.store(true, std::memory_order_seq_cst);
-    while (readers.load(std::memory_order_seq_cst) != 0)
+    detail::changing.store(true, std::memory_order_seq_cst);
+    while (detail::readers.load(std::memory_order_seq_cst) != 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     live = next;
     detail::current.store(next == detail::c_setting ? &detail::c_setting : &live, std::memory_order_release);
-    changing.store(false, std::memory_order_seq_cst);
-    changing.notify_all();
+    detail::changing.store(false, std::memory_order_seq_cst);
+    detail::changing.notify_all();
 }
 
 }  // namespace tvx

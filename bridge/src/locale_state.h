@@ -50,8 +50,20 @@ CtypeView ctype_view(const CtypeTables *tables) noexcept;
 namespace detail {
 extern const LocaleSetting c_setting;                // every consulted category "C"
 extern std::atomic<const LocaleSetting *> current;  // c_setting or the last change's
-const LocaleSetting *enter() noexcept;              // counts a reader in, past any change
-void leave() noexcept;
+extern std::atomic<int> readers;     // exports reading a setting other than c_setting
+extern std::atomic<bool> changing;   // a change waits for the readers to leave
+const LocaleSetting *wait_and_enter() noexcept;  // with the reader counted in meanwhile
+
+// Counts a reader in, past any change: inline, as every export outside "C"
+// passes here.
+inline const LocaleSetting *enter() noexcept
+{
+    readers.fetch_add(1, std::memory_order_seq_cst);
+    if (changing.load(std::memory_order_seq_cst)) [[unlikely]]
+        return wait_and_enter();
+    return current.load(std::memory_order_acquire);
+}
+inline void leave() noexcept { readers.fetch_sub(1, std::memory_order_release); }
 #ifdef TVX_CHECK_LOCALE_USES
 void note_use(bool held) noexcept;  // aborts on a second use on one thread
 #endif

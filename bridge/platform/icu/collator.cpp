@@ -1,6 +1,5 @@
 // Comparison and sort keys through ICU collators. Each locale keeps two, one
-// case-sensitive and one case-blind, with punctuation not variable and every
-// level the locale defines (Japanese tells the kana apart on the fourth).
+// case-sensitive and one case-blind, with punctuation not variable.
 // Sort keys are the case-sensitive collator's keys of the text without its
 // hyphens and apostrophes, followed by where those stood: a default word
 // sort passes over them and lets them decide only when all else is equal.
@@ -158,8 +157,12 @@ UCollator *open_with(const char *tag, UColAttributeValue strength, UErrorCode &e
 std::unique_ptr<Collator> Backend::open_collator(const char *tag) const
 {
     UErrorCode err = U_ZERO_ERROR;
-    UCollator *exact = open_with(tag, UCOL_QUATERNARY, err);
+    UCollator *exact = open_with(tag, UCOL_TERTIARY, err);
     UCollator *blind = open_with(tag, UCOL_SECONDARY, err);
+    // Where the locale leaves kana type to the fourth level (Japanese), that
+    // level counts too; elsewhere three levels keep ICU's fast Latin path.
+    if (U_SUCCESS(err) && ucol_strcoll(exact, u"\u3042", 1, u"\u30A2", 1) == UCOL_EQUAL)
+        ucol_setAttribute(exact, UCOL_STRENGTH, UCOL_QUATERNARY, &err);
     if (U_FAILURE(err)) {
         ucol_close(exact);
         ucol_close(blind);
