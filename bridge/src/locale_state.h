@@ -45,6 +45,10 @@ CtypeView ctype_view(const CtypeTables *tables) noexcept;
 // for itself forever once a change is pending: checked where checks are on.
 #if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define TVX_CHECK_LOCALE_USES 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define TVX_CHECK_LOCALE_USES 1
+#endif
 #endif
 
 namespace detail {
