@@ -24,7 +24,7 @@ constexpr std::size_t kCombinedSize = 5 * (11 + 1 + kMaxExpandedLength) + 4 + 1;
 
 struct State {
     std::array<Expansion, 6> cat;  // 1 to 5
-    LocaleSetting setting;         // what the categories give the exports
+    LocaleSetting setting = detail::c_setting;  // what the categories give the exports
     char combined[kCombinedSize] = {};
     char16_t wide[kCombinedSize] = {};
 };
