@@ -106,7 +106,7 @@ int32_t with_key(const tvx::plat::Collator &coll, const Text &src, uint32_t coun
 {
     if (!src.ok())
         return -1;
-    uint8_t local[512];
+    uint8_t local[2048];  // the key of most text under 256 units
     int32_t len = coll.sort_key(src.data(), src.size(), local, sizeof local);
     if (len < 0 || static_cast<uint32_t>(len) > count)
         return len;
