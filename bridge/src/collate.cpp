@@ -22,7 +22,7 @@ constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
 // into a buffer that lives on the stack for short strings.
 class Text {
 public:
-    // Decoded with a terminator, so that a whole string goes over as one.
+    // Decoded with a terminator, so that it goes over as one.
     Text(const tvx::LocaleUse &loc, const char *s, std::size_t max_chars) noexcept
     {
         const tvx::CtypeView &ct = loc.ctype();
@@ -37,12 +37,19 @@ public:
         }
         if (data_)
             const_cast<char16_t *>(data_)[len_] = 0;
-        if (max_chars == kAll)
-            len_ = kTerminated;
+        if (len_ <= INT32_MAX)
+            len_ = kTerminated;  // the platform's fastest form
     }
-    // A whole wide string is handed over as it stands, with its terminator.
-    Text(const char16_t *s, std::size_t max_units) noexcept
-        : data_(s), len_(max_units == kAll ? kTerminated : tvx::wk::wnlen(s, max_units)) {}
+    // A wide string that ends within max_units goes over as it stands, with
+    // its terminator; only a cut one with its length.
+    Text(const char16_t *s, std::size_t max_units) noexcept : data_(s), len_(kTerminated)
+    {
+        if (max_units != kAll) {
+            std::size_t n = tvx::wk::wnlen(s, max_units);
+            if (n == max_units)
+                len_ = n;
+        }
+    }
 
     bool ok() const noexcept { return data_ != nullptr && (len_ <= INT32_MAX || len_ == kTerminated); }
     const char16_t *data() const noexcept { return data_; }
@@ -99,7 +106,7 @@ int32_t with_key(const tvx::plat::Collator &coll, const Text &src, uint32_t coun
 {
     if (!src.ok())
         return -1;
-    uint8_t local[512];
+    uint8_t local[2048];  // the key of most text under 256 units
     int32_t len = coll.sort_key(src.data(), src.size(), local, sizeof local);
     if (len < 0 || static_cast<uint32_t>(len) > count)
         return len;

@@ -24,9 +24,7 @@ constexpr std::size_t kCombinedSize = 5 * (11 + 1 + kMaxExpandedLength) + 4 + 1;
 
 struct State {
     std::array<Expansion, 6> cat;  // 1 to 5
-    const CtypeTables *ctype = nullptr;
-    char decimal_point = '.';
-    const plat::Collator *collator = nullptr;
+    LocaleSetting setting = detail::c_setting;  // what the categories give the exports
     char combined[kCombinedSize] = {};
     char16_t wide[kCombinedSize] = {};
 };
@@ -70,14 +68,15 @@ bool rebuild(State &s, int category, const Expansion &e)
         const CtypeTables *t = e.is_c ? nullptr : ctype_tables(e.code_page, info(e.lang).tag);
         if (!e.is_c && !t)
             return false;
-        s.ctype = t;
+        s.setting.ctype = ctype_view(t);
+        s.setting.fallback = t ? default_collator() : nullptr;
     } else if (category == TAVIX_LC_NUMERIC) {
         char point = e.is_c ? '.' : decimal_of(e.lang);
         if (!point)
             return false;
-        s.decimal_point = point;
+        s.setting.decimal_point = point;
     } else if (category == TAVIX_LC_COLLATE) {
-        s.collator = e.is_c ? nullptr : collator_of(e.lang);
+        s.setting.collator = e.is_c ? nullptr : collator_of(e.lang);
     }
     return true;
 }
@@ -173,24 +172,21 @@ const char *set_locale(State &s, int32_t category, const char *locale)
     return set_all_plain(s, name);
 }
 
-void publish(LocaleChange &change, const State &s)
-{
-    LocaleSetting setting;
-    setting.ctype = s.ctype;
-    setting.decimal_point = s.decimal_point;
-    setting.collator = s.collator;
-    setting.fallback = s.ctype ? default_collator() : nullptr;
-    static LocaleSetting last;
-    if (setting.ctype == last.ctype && setting.decimal_point == last.decimal_point &&
-        setting.collator == last.collator && setting.fallback == last.fallback)
-        return;  // nothing the exports see has changed
-    last = setting;
-    change.publish(setting);
-}
-
 const CodePageTables &current_code_page(const State &s) noexcept
 {
-    return s.ctype ? *s.ctype->cp : c_code_page();
+    const CodePageTables *cp = s.setting.ctype.code_page;
+    return cp ? *cp : c_code_page();
+}
+
+// Sets the category under the change the caller holds, and publishes what
+// the exports then see.
+const char *set_and_publish(LocaleChange &change, int32_t category, const char *locale)
+{
+    State &s = state();
+    const char *name = set_locale(s, category, locale);
+    if (locale)
+        change.publish(s.setting);
+    return name;
 }
 
 }  // namespace
@@ -202,44 +198,41 @@ char *TAVIX_CALL Setlocale(int32_t category, const char *locale)
         return nullptr;
     try {
         tvx::LocaleChange change;
-        tvx::State &s = tvx::state();
-        const char *name = tvx::set_locale(s, category, locale);
-        if (locale)
-            tvx::publish(change, s);
-        return const_cast<char *>(name);
+        return const_cast<char *>(tvx::set_and_publish(change, category, locale));
     } catch (const std::bad_alloc &) {
         return nullptr;
     }
 }
 
+// One change throughout: no other thread's change comes between the name's
+// conversion, its setting and the conversion of the result.
 char16_t *TAVIX_CALL _Wsetlocale(int32_t category, const char16_t *locale)
 {
     if (category < 0 || category > 5)
         return nullptr;
-    std::string narrow;
-    if (locale) {
+    try {
         tvx::LocaleChange change;
-        std::size_t n = 0;
-        while (locale[n])
-            ++n;
-        try {
+        tvx::State &s = tvx::state();
+        std::string narrow;
+        if (locale) {
+            std::size_t n = 0;
+            while (locale[n])
+                ++n;
             narrow.resize(2 * n + 1);
-        } catch (const std::bad_alloc &) {
-            return nullptr;
+            if (!tvx::current_code_page(s).to_narrow(locale, narrow.data(), narrow.size())) {
+                tvx::set_error(TAVIX_EILSEQ);
+                return nullptr;
+            }
         }
-        if (!tvx::current_code_page(tvx::state()).to_narrow(locale, narrow.data(), narrow.size())) {
+        const char *name = tvx::set_and_publish(change, category, locale ? narrow.c_str() : nullptr);
+        if (!name)
+            return nullptr;
+        if (!tvx::current_code_page(s).to_wide(name, s.wide, tvx::kCombinedSize)) {
             tvx::set_error(TAVIX_EILSEQ);
             return nullptr;
         }
-    }
-    const char *name = Setlocale(category, locale ? narrow.c_str() : nullptr);
-    if (!name)
-        return nullptr;
-    tvx::LocaleChange change;
-    tvx::State &s = tvx::state();
-    if (!tvx::current_code_page(s).to_wide(name, s.wide, tvx::kCombinedSize)) {
-        tvx::set_error(TAVIX_EILSEQ);
+        return s.wide;
+    } catch (const std::bad_alloc &) {
         return nullptr;
     }
-    return s.wide;
 }

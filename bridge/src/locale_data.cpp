@@ -6,7 +6,8 @@ namespace tvx {
 namespace {
 
 constexpr LocaleInfo locales[] = {
-#define LOCALE(id, tag, language, country, home, ansi, oem) {tag, language, country, CountryId::home, ansi, oem},
+#define LOCALE(id, tag, language, country, home, ansi, oem, language_default) \
+    {tag, language, country, CountryId::home, ansi, oem, language_default},
 #include "locale_table.inc"
 #undef LOCALE
 };
@@ -81,11 +82,26 @@ bool bisect(const Key<Id> (&keys)[N], std::string_view key, Id &out) noexcept
     return false;
 }
 
-std::string_view language_of(LocaleId id) noexcept
+constexpr std::string_view language_of(const LocaleInfo &l) noexcept
 {
-    std::string_view tag = info(id).tag;
+    std::string_view tag = l.tag;
     return tag.substr(0, tag.find('-'));
 }
+
+std::string_view language_of(LocaleId id) noexcept { return language_of(locales[static_cast<int>(id)]); }
+
+constexpr bool one_default_per_language()
+{
+    for (const LocaleInfo &l : locales) {
+        int defaults = 0;
+        for (const LocaleInfo &other : locales)
+            defaults += language_of(other) == language_of(l) && other.language_default;
+        if (defaults != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(one_default_per_language(), "each language needs exactly one default locale");
 
 std::string_view region_of(LocaleId id) noexcept
 {
@@ -115,19 +131,17 @@ LocaleId locale_in(LocaleId lang, CountryId country) noexcept
 
 LocaleId match_locale(std::string_view language, std::string_view region) noexcept
 {
-    LocaleId first = LocaleId::en_US;
-    bool seen = false;
+    LocaleId found = LocaleId::en_US;
     for (int i = 0; i < kLocaleCount; ++i) {
         auto id = static_cast<LocaleId>(i);
         if (language.empty() || compare_blind(language_of(id), language) != 0)
             continue;
         if (compare_blind(region_of(id), region) == 0)
             return id;
-        if (!seen)
-            first = id;
-        seen = true;
+        if (info(id).language_default)
+            found = id;
     }
-    return first;
+    return found;
 }
 
 }  // namespace tvx

@@ -7,7 +7,7 @@
 namespace tvx {
 
 enum class LocaleId : uint8_t {
-#define LOCALE(id, tag, language, country, home, ansi, oem) id,
+#define LOCALE(id, ...) id,
 #include "locale_table.inc"
 #undef LOCALE
 };
@@ -24,11 +24,12 @@ struct LocaleInfo {
     const char *country;   // English country name
     CountryId home;
     uint16_t ansi, oem;    // default code pages
+    bool language_default; // the language's locale when the territory is unknown
 };
 
 const LocaleInfo &info(LocaleId id) noexcept;
 inline constexpr int kLocaleCount = 0
-#define LOCALE(id, tag, language, country, home, ansi, oem) +1
+#define LOCALE(id, ...) +1
 #include "locale_table.inc"
 #undef LOCALE
     ;
@@ -41,7 +42,7 @@ bool find_country(std::string_view key, CountryId &out) noexcept;
 LocaleId locale_in(LocaleId lang, CountryId country) noexcept;
 
 // The supported locale of a language code and region code ("de", "AT"): the
-// same language and region, else the first of the language, else English
+// same language and region, else the language's default locale, else English
 // (United States).
 LocaleId match_locale(std::string_view language, std::string_view region) noexcept;
 

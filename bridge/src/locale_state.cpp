@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace tvx {
@@ -30,25 +31,37 @@ constexpr std::array<uint8_t, 256> c_space = [] {
 }();
 
 std::mutex change_mutex;
-LocaleView live_view;  // written only while no reader counts
-std::atomic<int> readers{0};
-std::atomic<bool> changing{false};
+LocaleSetting live;  // written only while no reader counts
+
+#ifdef TVX_CHECK_LOCALE_USES
+thread_local bool holds_use = false;
+#endif
 
 }  // namespace
 
 namespace detail {
 
-const LocaleView c_view{{true, c_lower.data(), c_space.data(), nullptr, '.', c_upper.data(), nullptr,
-                         nullptr, nullptr},
-                        nullptr, nullptr};
-std::atomic<const LocaleView *> current{&c_view};
+std::atomic<int> readers{0};
+std::atomic<bool> changing{false};
 
-const LocaleView *enter() noexcept
+const LocaleSetting c_setting{
+    .ctype = {.is_c = true, .narrow_lower = c_lower.data(), .narrow_upper = c_upper.data(),
+              .narrow_space = c_space.data()},
+};
+std::atomic<const LocaleSetting *> current{&c_setting};
+
+#ifdef TVX_CHECK_LOCALE_USES
+void note_use(bool held) noexcept
+{
+    if (held && holds_use)
+        std::abort();  // a second locale use on this thread
+    holds_use = held;
+}
+#endif
+
+const LocaleSetting *wait_and_enter() noexcept
 {
     for (;;) {
-        readers.fetch_add(1, std::memory_order_seq_cst);
-        if (!changing.load(std::memory_order_seq_cst))
-            break;
         readers.fetch_sub(1, std::memory_order_seq_cst);
 #ifdef _WIN32  // libstdc++ 12 without futexes can lose the wake-up of an atomic wait
         while (changing.load(std::memory_order_seq_cst))
@@ -56,17 +69,17 @@ const LocaleView *enter() noexcept
 #else
         changing.wait(true, std::memory_order_seq_cst);
 #endif
+        readers.fetch_add(1, std::memory_order_seq_cst);
+        if (!changing.load(std::memory_order_seq_cst))
+            return current.load(std::memory_order_acquire);
     }
-    return current.load(std::memory_order_acquire);
 }
-
-void leave() noexcept { readers.fetch_sub(1, std::memory_order_release); }
 
 }  // namespace detail
 
 bool LocaleUse::is_space(char16_t u) const noexcept
 {
-    const CtypeView &ct = view_->ctype;
+    const CtypeView &ct = setting_->ctype;
     if (!ct.wide_space)
         return u < 256 && c_space[u] != 0;
     return (ct.wide_space[u >> 3] >> (u & 7) & 1) != 0;
@@ -74,14 +87,14 @@ bool LocaleUse::is_space(char16_t u) const noexcept
 
 char16_t LocaleUse::fold_wide(char16_t u) const noexcept
 {
-    if (const char16_t *lower = view_->ctype.wide_lower)
+    if (const char16_t *lower = setting_->ctype.wide_lower)
         return lower[u];
     return u >= 'A' && u <= 'Z' ? static_cast<char16_t>(u + 0x20) : u;
 }
 
 bool LocaleUse::narrow_unit(char16_t u, char &out) const noexcept
 {
-    const CodePageTables *cp = view_->ctype.code_page;
+    const CodePageTables *cp = setting_->ctype.code_page;
     if (!cp) {
         out = static_cast<char>(u);
         return u < 256;
@@ -91,27 +104,41 @@ bool LocaleUse::narrow_unit(char16_t u, char &out) const noexcept
     return (e != 0 && e < 256) || u == 0;
 }
 
-LocaleChange::LocaleChange() : lock_(change_mutex) {}
-
-void LocaleChange::publish(const LocaleSetting &s) noexcept
+CtypeView ctype_view(const CtypeTables *t) noexcept
 {
-    LocaleView next = detail::c_view;
-    next.ctype.decimal_point = s.decimal_point;
-    if (const CtypeTables *t = s.ctype) {
-        next.ctype = {false,    t->narrow_lower, t->narrow_space,     t->lower, s.decimal_point,
-                      t->narrow_upper, t->upper, wide_space_bits(), t->cp};
-    }
-    next.collator = s.collator;
-    next.fallback = s.ctype ? s.fallback : nullptr;
-    bool plain = !s.ctype && !s.collator && s.decimal_point == '.';
+    if (!t)
+        return detail::c_setting.ctype;
+    return {.is_c = false,
+            .narrow_lower = t->narrow_lower,
+            .narrow_upper = t->narrow_upper,
+            .narrow_space = t->narrow_space,
+            .wide_lower = t->lower,
+            .wide_upper = t->upper,
+            .wide_space = wide_space_bits(),
+            .code_page = t->cp};
+}
 
-    changing.store(true, std::memory_order_seq_cst);
-    while (readers.load(std::memory_order_seq_cst) != 0)
+LocaleChange::LocaleChange() : lock_(change_mutex, std::defer_lock)
+{
+#ifdef TVX_CHECK_LOCALE_USES
+    if (holds_use)
+        std::abort();  // the change would wait for this thread's own use
+#endif
+    lock_.lock();
+}
+
+void LocaleChange::publish(const LocaleSetting &next) noexcept
+{
+    const LocaleSetting &now = *detail::current.load(std::memory_order_relaxed);
+    if (next == now)
+        return;  // nothing the exports see has changed
+    detail::changing.store(true, std::memory_order_seq_cst);
+    while (detail::readers.load(std::memory_order_seq_cst) != 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    live_view = next;
-    detail::current.store(plain ? &detail::c_view : &live_view, std::memory_order_release);
-    changing.store(false, std::memory_order_seq_cst);
-    changing.notify_all();
+    live = next;
+    detail::current.store(next == detail::c_setting ? &detail::c_setting : &live, std::memory_order_release);
+    detail::changing.store(false, std::memory_order_seq_cst);
+    detail::changing.notify_all();
 }
 
 }  // namespace tvx

@@ -191,7 +191,7 @@ double convert(const tvx::LocaleUse &loc, const Unit *str, Unit **end, Reader at
     if (negative || at(p) == '+')
         ++p;
     Decimal dec;
-    const Unit *stop = scan_mantissa(p, at, loc.ctype().decimal_point, dec);
+    const Unit *stop = scan_mantissa(p, at, loc.decimal_point(), dec);
     if (stop)
         stop = scan_exponent(stop, at, dec);
     if constexpr (sizeof(Unit) > 1) {

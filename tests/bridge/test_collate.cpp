@@ -4,7 +4,9 @@
 #include <tavix/tavix.h>
 
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "guarded_pages.h"
 
@@ -240,6 +242,207 @@ TEST_F(Collate, SortKeysOrderLikeTheDefaultComparison)
     EXPECT_EQ(key_order("co-op", "cooa"), 1);
     EXPECT_EQ(key_order("co-op", "coop"), -key_order("coop", "co-op"));
     EXPECT_NE(key_order("co-op", "coop"), 0);
+}
+
+// One language key for each of the 41 locales.
+const char *const every_locale[] = {
+    "chh", "chs", "chi", "cht", "csy", "dan", "nlb", "nld", "ena", "enc", "eni", "enz", "eng", "enu",
+    "fin", "frb", "frc", "fra", "frs", "dea", "deu", "des", "ell", "hun", "isl", "ita", "its", "jpn",
+    "kor", "nor", "non", "plk", "ptb", "ptg", "rus", "sky", "esm", "esn", "esp", "sve", "trk"};
+
+// Letters of a code page beyond ASCII: narrow as byte sequences, wide as units.
+struct Letters {
+    std::vector<std::string> narrow;
+    std::u16string wide;
+};
+
+Letters letters_of(int code_page)
+{
+    Letters l;
+    auto range = [&l](char16_t from, char16_t to) {
+        for (char16_t u = from; u <= to; ++u)
+            l.wide += u;
+    };
+    auto pairs = [&l](int lead, int from, int to) {
+        for (int t = from; t <= to; ++t)
+            l.narrow.push_back({static_cast<char>(lead), static_cast<char>(t)});
+    };
+    switch (code_page) {
+    case 932:
+        pairs(0x82, 0x9F, 0xF1);  // hiragana
+        pairs(0x83, 0x40, 0x7E);  // katakana
+        range(u'\u3041', u'\u3093');
+        range(u'\u30A1', u'\u30F3');
+        break;
+    case 936:
+    case 949:
+        pairs(0xB0, 0xA1, 0xFE);  // ideographs, Hangul syllables
+        range(code_page == 936 ? u'\u4E00' : u'\uAC00', code_page == 936 ? u'\u4E80' : u'\uAC80');
+        break;
+    case 950:
+        pairs(0xA4, 0x40, 0x7E);
+        range(u'\u4E00', u'\u4E80');
+        break;
+    default:  // the letters of the upper half of each single-byte page
+        for (int b = 0xC0; b <= 0xFF; ++b)
+            l.narrow.push_back(std::string(1, static_cast<char>(b)));
+        range(code_page == 1251 ? u'\u0410' : code_page == 1253 ? u'\u0391' : u'\u00C0',
+              code_page == 1251 ? u'\u044F' : code_page == 1253 ? u'\u03C9' : u'\u00FF');
+        if (code_page == 1250 || code_page == 1254)
+            range(u'\u0100', u'\u017F');
+    }
+    return l;
+}
+
+int sign(long v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
+
+int code_page_of(const std::string &name) { return std::stoi(name.substr(name.rfind('.') + 1)); }
+
+// Random text of letters (ASCII and the page's own), digits, blank and
+// punctuation, but never a hyphen or an apostrophe.
+class RandomText {
+public:
+    explicit RandomText(const Letters &l) : letters_(l) {}
+    std::string narrow()
+    {
+        std::string s;
+        for (int n = pick(9); n > 0; --n) {
+            int kind = pick(10);
+            if (kind < 4)
+                s += letters_.narrow[pick(letters_.narrow.size())];
+            else
+                s += ascii(kind);
+        }
+        return s;
+    }
+    std::u16string wide()
+    {
+        std::u16string s;
+        for (int n = pick(9); n > 0; --n) {
+            int kind = pick(10);
+            s += kind < 4 ? letters_.wide[pick(letters_.wide.size())] : static_cast<char16_t>(ascii(kind));
+        }
+        return s;
+    }
+
+private:
+    int pick(std::size_t n) { return static_cast<int>(rng_() % n); }
+    char ascii(int kind)
+    {
+        static const char others[] = "0123456789 .,!;?()";
+        if (kind < 8)
+            return static_cast<char>((kind == 4 ? 'A' : 'a') + pick(26));
+        return others[pick(sizeof others - 1)];
+    }
+    const Letters &letters_;
+    std::mt19937 rng_{12345};
+};
+
+std::string narrow_key(const std::string &s)
+{
+    char key[1024];
+    uint32_t n = Strxfrm(key, s.c_str(), sizeof key);
+    EXPECT_LE(n, sizeof key) << s;
+    return n <= sizeof key ? std::string(key, n) : std::string();
+}
+
+std::u16string wide_key(const std::u16string &s)
+{
+    char16_t key[1024];
+    uint32_t n = Wcsxfrm(key, s.c_str(), std::size(key));
+    EXPECT_LT(n, std::size(key));
+    return n < std::size(key) ? std::u16string(key, n) : std::u16string();
+}
+
+// Keys order every pair as the collation does when neither holds a hyphen or
+// an apostrophe: blanks and the other punctuation weigh in both alike.
+TEST_F(Collate, SortKeysOrderAsTheCollationInEveryLocale)
+{
+    constexpr int kStrings = 90;
+    for (const char *locale : every_locale) {
+        use(locale);
+        std::string name = Setlocale(TAVIX_LC_ALL, nullptr);
+        SCOPED_TRACE(name);
+        Letters letters = letters_of(code_page_of(name));
+        RandomText text(letters);
+        std::vector<std::string> narrow, nkeys;
+        std::vector<std::u16string> wide, wkeys;
+        for (int i = 0; i < kStrings; ++i) {
+            narrow.push_back(text.narrow());
+            nkeys.push_back(narrow_key(narrow.back()));
+            wide.push_back(text.wide());
+            wkeys.push_back(wide_key(wide.back()));
+        }
+        int disagree = 0;
+        for (int i = 0; i < kStrings; ++i) {
+            for (int j = i + 1; j < kStrings; ++j) {
+                int nc = Strcoll(narrow[i].c_str(), narrow[j].c_str());
+                int wc = Wcscoll(wide[i].c_str(), wide[j].c_str());
+                bool ok_n = sign(nkeys[i].compare(nkeys[j])) == nc;
+                bool ok_w = sign(wkeys[i].compare(wkeys[j])) == wc;
+                EXPECT_TRUE(ok_n) << '"' << narrow[i] << "\" \"" << narrow[j] << "\" " << nc;
+                EXPECT_TRUE(ok_w) << "wide pair " << i << " " << j << " " << wc;
+                disagree += !ok_n + !ok_w;
+            }
+        }
+        if (disagree > 0)
+            break;  // one locale's list is enough to read
+    }
+}
+
+struct MarkRow {
+    const char *a, *b;       // narrow, in code page 1252
+    const char16_t *wa, *wb;
+    int coll, key;           // Strcoll and the keys' order
+};
+
+// Hyphens and apostrophes weigh like punctuation in the collation, and
+// almost nothing in keys: there they decide only when all else is equal.
+TEST_F(Collate, SortKeysPassOverHyphensAndApostrophes)
+{
+    use("english");
+    const MarkRow rows[] = {
+        {"co-op", "coop", u"co-op", u"coop", -1, 1},
+        {"it's", "its", u"it's", u"its", -1, 1},
+        {"a-b", "ab", u"a-b", u"ab", -1, 1},
+        {"a-z", "ab", u"a-z", u"ab", -1, 1},    // the letters decide first
+        {"co-op", "cooq", u"co-op", u"cooq", -1, -1},
+        {"Co-op", "Coop", u"Co-op", u"Coop", -1, 1},
+        {"can't", "cant", u"can\u2019t", u"cant", -1, 1},
+        {"a\x96z", "ab", u"a\u2010z", u"ab", -1, 1},  // en dash; Unicode hyphen
+        {"it\x92s", "its", u"it\u2019s", u"its", -1, 1},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(std::string(r.a) + "|" + r.b);
+        bool typographic = std::strchr(r.a, '\x92') || std::u16string(r.wa).find(u'\u2019') != std::u16string::npos;
+        if (under_wine() && typographic)
+            continue;  // Wine's word sort weighs the right single quote as punctuation
+        EXPECT_EQ(Strcoll(r.a, r.b), r.coll);
+        EXPECT_EQ(Wcscoll(r.wa, r.wb), r.coll);
+        EXPECT_EQ(sign(narrow_key(r.a).compare(narrow_key(r.b))), r.key);
+        EXPECT_EQ(sign(wide_key(r.wa).compare(wide_key(r.wb))), r.key);
+    }
+}
+
+// Hiragana and katakana differ, in the case-blind comparisons too: kana type
+// is not case. Each platform has its own order of the two.
+TEST_F(Collate, KanaTypeIsNotCase)
+{
+    use("japanese");
+    const char *ka = "\x82\xA9", *kata_ka = "\x83\x4A";  // Shift-JIS
+    int order = Wcscoll(u"\u304B", u"\u30AB");
+    EXPECT_NE(order, 0);
+    EXPECT_EQ(Strcoll(ka, kata_ka), order);
+    EXPECT_EQ(_Stricoll(ka, kata_ka), order);
+    EXPECT_EQ(_Wcsicoll(u"\u304B", u"\u30AB"), order);
+    EXPECT_EQ(_Wcsnicoll(u"\u304Bx", u"\u30ABy", 1), order);
+    EXPECT_EQ(_Wcsicoll(u"\u304BA", u"\u30ABa"), order);  // the kana decide, not the case
+    EXPECT_EQ(_Wcsicoll(u"\u30ABa", u"\u30ABA"), 0);
+    EXPECT_EQ(_Wcsicoll(u"\u30AB", u"\u30AC"), Wcscoll(u"\u30AB", u"\u30AC"));  // the voiced mark
+    EXPECT_EQ(sign(wide_key(u"\u304B").compare(wide_key(u"\u30AB"))), order);
+    use("english");  // the kana differ in every locale
+    EXPECT_NE(_Wcsicoll(u"\u304B", u"\u30AB"), 0);
+    EXPECT_EQ(_Wcsicoll(u"\u304B", u"\u30AB"), Wcscoll(u"\u304B", u"\u30AB"));
 }
 
 }  // namespace

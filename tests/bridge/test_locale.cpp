@@ -108,6 +108,45 @@ TEST(Locale, UserDefaultFromEnvironment)
     expect_expansions(std::begin(unknown), std::end(unknown));
     unsetenv("LANG");
 }
+
+// A language alone, or with a territory none of the locales has, stands for
+// the language's default locale.
+TEST(Locale, UserDefaultByLanguage)
+{
+    unsetenv("LC_ALL");
+    unsetenv("LC_CTYPE");
+    const char *defaults[][2] = {
+        {"zh", "Chinese_Taiwan.950"},      {"cs", "Czech_Czech Republic.1250"},
+        {"da", "Danish_Denmark.1252"},     {"nl", "Dutch_Netherlands.1252"},
+        {"en", "English_United States.1252"}, {"fi", "Finnish_Finland.1252"},
+        {"fr", "French_France.1252"},      {"de", "German_Germany.1252"},
+        {"el", "Greek_Greece.1253"},       {"hu", "Hungarian_Hungary.1250"},
+        {"is", "Icelandic_Iceland.1252"},  {"it", "Italian_Italy.1252"},
+        {"ja", "Japanese_Japan.932"},      {"ko", "Korean_Korea.949"},
+        {"nb", "Norwegian_Norway.1252"},   {"nn", "Norwegian-Nynorsk_Norway.1252"},
+        {"pl", "Polish_Poland.1250"},      {"pt", "Portuguese_Brazil.1252"},
+        {"ru", "Russian_Russia.1251"},     {"sk", "Slovak_Slovakia.1250"},
+        {"es", "Spanish_Spain.1252"},      {"sv", "Swedish_Sweden.1252"},
+        {"tr", "Turkish_Turkey.1254"},
+    };
+    for (const auto &d : defaults) {
+        for (const char *territory : {"", "_ZA.UTF-8", "_IN"}) {
+            std::string lang = std::string(d[0]) + territory;
+            SCOPED_TRACE(lang);
+            setenv("LANG", lang.c_str(), 1);
+            EXPECT_EQ(set(TAVIX_LC_ALL, ""), d[1]);
+        }
+    }
+    // Spanish of Spain is the modern sort: "ch" sorts within "c".
+    setenv("LANG", "es", 1);
+    set(TAVIX_LC_ALL, "");
+    EXPECT_EQ(Strcoll("chico", "cuna"), -1);
+    // A known territory still decides.
+    setenv("LANG", "de_CH", 1);
+    EXPECT_EQ(set(TAVIX_LC_ALL, ""), "German_Switzerland.1252");
+    unsetenv("LANG");
+    set(TAVIX_LC_ALL, "C");
+}
 #endif
 
 // UTF-16 is the one code page of 4 digits whose characters are longer than

@@ -316,6 +316,21 @@ TEST_F(NumbersInGerman, WideTextNarrowsThroughTheCodePage)
         expect_wide(c);
 }
 
+// LC_NUMERIC alone: the decimal comma, with the white space of "C".
+TEST(NumbersInCategories, OnlyTheDecimalPointFromLcNumeric)
+{
+    ASSERT_NE(Setlocale(TAVIX_LC_NUMERIC, "German"), nullptr);
+    const DoubleCase cases[] = {{" \t1,5", 1.5, 5, false}, {"\xA0" "1,5", 0.0, 0, false}};
+    for (const DoubleCase &c : cases) {
+        SCOPED_TRACE(c.text);
+        expect_double(c.text, Strtod, c);
+        expect_double(widen(c.text), Wcstod, c);
+    }
+    char *end = nullptr;
+    EXPECT_EQ(Strtol(" 12", &end, 10), 12);
+    Setlocale(TAVIX_LC_ALL, "C");
+}
+
 class NumbersInJapanese : public testing::Test {
 protected:
     void SetUp() override { ASSERT_NE(Setlocale(TAVIX_LC_ALL, "Japanese"), nullptr); }

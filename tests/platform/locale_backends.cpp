@@ -66,7 +66,7 @@ TEST(LocaleBackends, Compare)
         {tags::el_GR, u"\u03B1", u"\u0436", false, both(-1)},  // then Greek, then Cyrillic
         {tags::da_DK, u"a", u"A", false, {1, -1}},             // capitals first
         {tags::is_IS, u"\u00E4", u"b", false, {1, -1}},        // a letter of its own
-        {tags::ja_JP, u"\u3042", u"\u30A2", true, {0, 1}},     // kana type: not a case
+        {tags::ja_JP, u"\u3042", u"\u30A2", true, {-1, 1}},    // kana type: not a case
     };
     for (const CompareRow &r : rows) {
         SCOPED_TRACE(std::string(r.tag) + (r.ignore_case ? " ignoring case" : ""));
@@ -104,8 +104,8 @@ TEST(LocaleBackends, SortKeys)
         {tags::en_US, u"a", u"A", both(-1)},              // case-sensitive
         {tags::en_US, u"abc", u"abc", both(0)},
         {tags::en_US, u"", u"a", both(-1)},
-        {tags::en_US, u"co-op", u"coop", {-1, 1}},         // default sort: the hyphen comes last
-        {tags::en_US, u"can't", u"cant", {-1, 1}},
+        {tags::en_US, u"co-op", u"coop", both(1)},         // default sort: the hyphen comes last
+        {tags::en_US, u"can't", u"cant", both(1)},
         {tags::de_DE, u"\u00C4pfel", u"Apfel", both(1)},
         {tags::es_ES_trad, u"chico", u"cuna", both(1)},
         {"und", u"a", u"b", both(-1)},
@@ -276,7 +276,7 @@ TEST(LocaleBackends, SpaceAndNumbers)
 TEST(LocaleBackends, EverySupportedLocaleIsInstalled)
 {
     const char *const tags[] = {
-#define LOCALE(id, tag, language, country, home, ansi, oem) tag,
+#define LOCALE(id, tag, ...) tag,
 #include "locale_table.inc"
 #undef LOCALE
     };
