@@ -2,6 +2,7 @@
 
 #include "Dispatch.h"
 #include "Module1.h"
+#include "Record.h"
 #include "wndMain.h"
 
 #include <QComboBox>
@@ -68,7 +69,7 @@ FunctionDialog::FunctionDialog(wndMain &owner, const char *name, const QString &
         button->setDefault(false);
     }
 
-    connect(btnExecute, &QPushButton::clicked, this, &FunctionDialog::btnExecute_Click);
+    connect(btnExecute, &QPushButton::clicked, this, [this] { RecordExecute(*this, [this] { btnExecute_Click(); }); });
     connect(btnClear, &QPushButton::clicked, this, &FunctionDialog::btnClear_Click);
     connect(btnCancel, &QPushButton::clicked, this, &FunctionDialog::btnCancel_Click);
 

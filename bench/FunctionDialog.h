@@ -41,6 +41,8 @@ public:
     static QFont StringFont();
     // Read-only on the button face, as every box that only shows results.
     static void ShowAsResult(QWidget *box);
+    // The boxes in their reading order.
+    const QList<QWidget *> &Fields() const { return readingOrder_; }
 
 protected:
     // info: the description; it may hold "@" placeholders (see Placeholders).

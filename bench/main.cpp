@@ -1,3 +1,4 @@
+#include "Replay.h"
 #include "wndMain.h"
 
 #include <QApplication>
@@ -5,6 +6,8 @@
 
 int main(int argc, char **argv)
 {
+    if (const char *record = ReplayArgument(argc, argv))
+        return RunReplay(argc, argv, record);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavix"));
     QApplication::setDesktopFileName(QStringLiteral("tavix"));
