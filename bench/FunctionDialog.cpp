@@ -3,6 +3,7 @@
 #include "Dispatch.h"
 #include "Module1.h"
 #include "Record.h"
+#include "RecordWindow.h"
 #include "wndMain.h"
 
 #include <QComboBox>
@@ -59,6 +60,9 @@ FunctionDialog::FunctionDialog(wndMain &owner, const char *name, const QString &
 {
     setObjectName(QLatin1String(name));
     setAttribute(Qt::WA_DeleteOnClose);  // Unload releases the instance
+    // Modal to the main window alone, so the record window stays usable.
+    setWindowModality(Qt::WindowModal);
+    RecordWindow::AddShortcut(this);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     lblInfo->setWordWrap(true);
     btnExecute->setObjectName(QStringLiteral("btnExecute"));

@@ -1,3 +1,4 @@
+#include "RecordWindow.h"
 #include "Replay.h"
 #include "wndMain.h"
 
@@ -15,5 +16,7 @@ int main(int argc, char **argv)
     wndMain window;
     window.Load();  // ends the bench when the library is missing
     window.show();
+    if (QApplication::arguments().contains(QStringLiteral("--record-window")))
+        RecordWindow::Show();
     return app.exec();
 }

@@ -5,7 +5,11 @@
 // session is saved for the replay tests of the real program.
 #include "DialogFixture.h"
 #include "Record.h"
+#include "RecordWindow.h"
 #include "Replay.h"
+
+#include <QClipboard>
+#include <QTimer>
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -48,13 +52,26 @@ QString WriteLines(const QTemporaryDir &dir, const QList<QByteArray> &lines)
     return path;
 }
 
+// A click as the window system delivers it, which a window that a modal
+// dialog blocks does not get.
+void ClickThroughWindow(QWidget *widget)
+{
+    QWindow *window = widget->window()->windowHandle();
+    const QPoint at = widget->mapTo(widget->window(), widget->rect().center());
+    QTest::mouseClick(window, Qt::LeftButton, {}, at);
+}
+
 } // namespace
 
 class RecordTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { f = std::make_unique<DialogFixture>(); }
-    void cleanup() { f.reset(); }
+    void cleanup()
+    {
+        delete RecordWindow::Open();
+        f.reset();
+    }
 
     void anEntryHoldsTheCallAsTheUserSawIt();
     void aNoEndsTheEntry();
@@ -62,6 +79,8 @@ private slots:
     void malformedRecordsAreRefusedByLine_data();
     void malformedRecordsAreRefusedByLine();
     void aSessionOverEveryDialogReplays();
+    void theRecordWindowFollowsTheSession();
+    void theRecordWindowStaysUsableUnderADialog();
 
 private:
     // The entry of one Execute of the dialog for name, inputs as pairs.
@@ -298,6 +317,81 @@ void RecordTest::aSessionOverEveryDialogReplays()
              qPrintable(printed));
     QVERIFY2(printed.trimmed().endsWith(QStringLiteral("the first difference is at line %1").arg(at + 1)),
              qPrintable(printed));
+}
+
+void RecordTest::theRecordWindowFollowsTheSession()
+{
+    ExecuteOnce(kPaths[1], QStringLiteral("strlen"), {"txtBuffer", "ab"});
+    f->w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f->w.get()));
+    QTest::keyClick(f->w.get(), Qt::Key_R, Qt::ControlModifier);
+    RecordWindow *r = RecordWindow::Open();
+    QVERIFY(r && r->isVisible());
+    QCOMPARE(r->lbxEntries->count(), Record::Session().Entries().size());
+
+    // A new entry is added last and chosen; its details name every box.
+    const Entry e = ExecuteOnce(kPaths[0], QStringLiteral("wcslen"), {"txtBuffer", "abc"});
+    QCOMPARE(r->lbxEntries->count(), Record::Session().Entries().size());
+    QCOMPARE(r->lbxEntries->currentRow(), r->lbxEntries->count() - 1);
+    QVERIFY2(r->lbxEntries->currentItem()->text().endsWith(QLatin1String("wcslen, pointers wide: txtCount \"3\"")),
+             qPrintable(r->lbxEntries->currentItem()->text()));
+    const QString details = r->txtEntry->toPlainText();
+    QVERIFY2(details.contains(QLatin1String("typed txtBuffer: \"abc\"")) && details.contains(QLatin1String("result txtCount: \"3\"")),
+             qPrintable(details));
+
+    // Copy gives the details and the entry's record line.
+    QTest::mouseClick(r->btnCopy, Qt::LeftButton);
+    const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(copied.size() > 2);
+    QCOMPARE(copied.first(), details.split(u'\n').first());
+    QVERIFY(FromJsonLine(copied.last().toUtf8(), nullptr));
+
+    // An older entry stays chosen while new ones arrive.
+    r->lbxEntries->setCurrentRow(0);
+    ExecuteOnce(kPaths[0], QStringLiteral("wcslen"), {"txtBuffer", "x"});
+    QCOMPARE(r->lbxEntries->currentRow(), 0);
+
+    QTemporaryDir dir;
+    QVERIFY(r->SaveTo(dir.filePath(QStringLiteral("saved.jsonl"))));
+    QString error;
+    const auto saved = ReadRecord(dir.filePath(QStringLiteral("saved.jsonl")), &error);
+    QVERIFY2(saved, qPrintable(error));
+    QCOMPARE(saved->size(), Record::Session().Entries().size());
+    QVERIFY(!r->SaveTo(dir.filePath(QStringLiteral("no/such/folder/r.jsonl"))));
+    QVERIFY(f->prompter.told.last().startsWith(QLatin1String("Error: The record cannot be saved")));
+}
+
+void RecordTest::theRecordWindowStaysUsableUnderADialog()
+{
+    // The dialog opened as the main window opens it, modally; inside its
+    // loop the shortcut opens the record window, which takes clicks while
+    // the main window takes none.
+    f->SetPath(kPaths[1]);
+    f->w->cbxCFunction->setCurrentIndex(f->w->cbxCFunction->findText(QStringLiteral("strlen")));
+    bool ran = false, copied = false, mainTookClick = true;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<FunctionDialog *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        ran = QTest::qWaitForWindowActive(d);
+        QTest::keyClick(d, Qt::Key_R, Qt::ControlModifier);
+        if (RecordWindow *r = RecordWindow::Open()) {
+            QGuiApplication::clipboard()->clear();
+            r->lbxEntries->setCurrentRow(0);
+            ClickThroughWindow(r->btnCopy);
+            copied = !QGuiApplication::clipboard()->text().isEmpty();
+        }
+        const bool checked = f->w->chkUCS->isChecked();
+        ClickThroughWindow(f->w->chkUCS);
+        mainTookClick = f->w->chkUCS->isChecked() != checked;
+        d->close();
+    });
+    ExecuteOnce(kPaths[1], QStringLiteral("strlen"), {"txtBuffer", "ab"});  // an entry to copy
+    emit f->w->cbxCFunction->activated(f->w->cbxCFunction->currentIndex());
+    QVERIFY(ran);
+    QVERIFY(RecordWindow::Open());
+    QVERIFY(copied);
+    QVERIFY(!mainTookClick);
 }
 
 QTEST_MAIN(RecordTest)
