@@ -55,7 +55,7 @@ QByteArray Boxes(const QList<BoxState> &boxes, bool results)
     return out + '}';
 }
 
-const QStringList kFields = {"time", "function", "index", "unicode", "pointers", "errorBefore", "typed", "shown",
+const QStringList kFields = {"time", "function", "index", "unicode", "pointers", "locale", "errorBefore", "typed", "shown",
                              "questions", "abandoned", "messages", "errorAfter", "read", "results"};
 
 struct Reader {
@@ -139,6 +139,12 @@ bool IsResult(const QWidget *box)
     return qobject_cast<const QListWidget *>(box) != nullptr;  // lists only show results
 }
 
+// Bindings of the record's own, apart from the table's: what the record asks
+// the library is no call of the dialog's.
+Tavix::Binding<Tavix::Setlocale_t> localeOf{"Setlocale"};
+Tavix::Binding<Tavix::Strlen_t> lengthOf{"Strlen"};
+Tavix::Binding<Tavix::Strcpy_t> copyOf{"Strcpy"};
+
 class RecordingPrompter final : public Prompter {
 public:
     RecordingPrompter(Prompter &inner, Entry &entry) : inner_(inner), entry_(entry) {}
@@ -197,6 +203,7 @@ QString Entry::Details() const
     lines << QStringLiteral("time: %1").arg(time.toUTC().toString(Qt::ISODateWithMs))
           << QStringLiteral("function: %1 (FunctionIndex %2)").arg(function).arg(functionIndex)
           << QStringLiteral("path: %1").arg(Path(*this))
+          << QStringLiteral("locale: %1").arg(locale)
           << QStringLiteral("error number before: %1").arg(errorBefore);
     for (const BoxState &box : before)
         lines << QStringLiteral("%1 %2: %3").arg(box.result ? "shown" : "typed", box.name, box.Shown());
@@ -274,7 +281,7 @@ QByteArray ToJsonLine(const Entry &e)
             + ",\"text\":" + Quoted(m.text) + '}';
     return "{\"time\":" + Quoted(e.time.toUTC().toString(Qt::ISODateWithMs)) + ",\"function\":" + Quoted(e.function)
         + ",\"index\":" + QByteArray::number(e.functionIndex) + ",\"unicode\":" + Flag(e.useUnicode)
-        + ",\"pointers\":" + Flag(e.passAsPointers) + ",\"errorBefore\":" + QByteArray::number(e.errorBefore)
+        + ",\"pointers\":" + Flag(e.passAsPointers) + ",\"locale\":" + Quoted(e.locale) + ",\"errorBefore\":" + QByteArray::number(e.errorBefore)
         + ",\"typed\":" + Boxes(e.before, false) + ",\"shown\":" + Boxes(e.before, true)
         + ",\"questions\":" + questions + "],\"abandoned\":" + Flag(e.abandoned) + ",\"messages\":" + messages
         + "],\"errorAfter\":" + QByteArray::number(e.errorAfter) + ",\"read\":" + Boxes(e.after, false)
@@ -309,6 +316,7 @@ std::optional<Entry> FromJsonLine(const QByteArray &line, QString *error)
     if (r.error.isEmpty() && !MemFunctions().contains(e.function)
         && !(e.useUnicode ? WcsFunctions() : StrFunctions()).contains(e.function))
         r.error = QStringLiteral("\"%1\" is not in the %2 list").arg(e.function, e.useUnicode ? "wide" : "narrow");
+    e.locale = r.Text("locale");
     e.errorBefore = r.Integer("errorBefore");
     r.Boxes("typed", false, e.before);
     r.Boxes("shown", true, e.before);
@@ -398,6 +406,23 @@ void Record::Clear()
     emit Cleared();
 }
 
+QString CurrentLocale()
+{
+    const char *name = localeOf(TAVIX_LC_ALL, nullptr);
+    if (!name)
+        return {};
+    QByteArray bytes(qsizetype(lengthOf(name)) + 1, '\0');
+    copyOf(bytes.data(), name);
+    bytes.chop(1);
+    return Widen(bytes);
+}
+
+bool SetCurrentLocale(const QString &name)
+{
+    const QByteArray bytes = Narrow(name);
+    return localeOf(TAVIX_LC_ALL, bytes.constData()) != nullptr;
+}
+
 void RecordExecute(FunctionDialog &dialog, const std::function<void()> &execute)
 {
     Entry e;
@@ -407,6 +432,7 @@ void RecordExecute(FunctionDialog &dialog, const std::function<void()> &execute)
     e.useUnicode = UseUnicode;
     e.passAsPointers = PassAsPointers;
     e.errorBefore = Tavix::geterrno();
+    e.locale = CurrentLocale();
     e.before = Snapshot(dialog);
     Prompter &inner = CurrentPrompter();
     RecordingPrompter recording(inner, e);

@@ -50,6 +50,7 @@ struct Entry {
     bool useUnicode = false;
     bool passAsPointers = true;
     int32_t errorBefore = 0;  // geterrno when Execute was pressed
+    QString locale;           // the current locale's name for LC_ALL then
     int32_t errorAfter = 0;
     QList<BoxState> before;   // every box: the inputs as typed, the results as shown
     QList<BoxState> after;    // every box: the inputs as read, the results of the call
@@ -95,6 +96,11 @@ signals:
 private:
     QList<Entry> entries_;
 };
+
+// The current locale's name for LC_ALL, and setting it back from that name;
+// the record's own calls, which a dialog's call counts do not see.
+QString CurrentLocale();
+bool SetCurrentLocale(const QString &name);
 
 // Runs a dialog's Execute and appends its entry to the session's record;
 // questions and messages still reach the prompter in use.

@@ -144,6 +144,8 @@ QString ReplayEntry(wndMain &main, const Entry &entry)
     if (dialog->FunctionIndex != entry.functionIndex)
         return Differs(QStringLiteral("FunctionIndex"), QString::number(entry.functionIndex),
                        QString::number(dialog->FunctionIndex));
+    if (!entry.locale.isEmpty() && !SetCurrentLocale(entry.locale))
+        return QStringLiteral("the locale %1 cannot be set").arg(Quoted(entry.locale));
     Tavix::seterrno(entry.errorBefore);
     Restore(*dialog, entry.before);
     const qsizetype recorded = Record::Session().Entries().size();

@@ -7,6 +7,7 @@
 #include "Record.h"
 #include "RecordWindow.h"
 #include "Replay.h"
+#include "dialogs/dlgSetlocale.h"
 
 #include <QClipboard>
 #include <QTimer>
@@ -79,6 +80,8 @@ private slots:
     void malformedRecordsAreRefusedByLine_data();
     void malformedRecordsAreRefusedByLine();
     void aSessionOverEveryDialogReplays();
+    void anEntryReplaysInTheLocaleItWasMadeIn();
+    void theClockKeepsOnlyItsForm();
     void theRecordWindowFollowsTheSession();
     void theRecordWindowStaysUsableUnderADialog();
 
@@ -317,6 +320,51 @@ void RecordTest::aSessionOverEveryDialogReplays()
              qPrintable(printed));
     QVERIFY2(printed.trimmed().endsWith(QStringLiteral("the first difference is at line %1").arg(at + 1)),
              qPrintable(printed));
+}
+
+void RecordTest::anEntryReplaysInTheLocaleItWasMadeIn()
+{
+    const QString initial = CurrentLocale();
+    const Entry inC = ExecuteOnce(kPaths[1], QStringLiteral("strxfrm"), {"txtSrc", "Abc"});
+    auto *d = static_cast<dlgSetlocale *>(f->OpenOn(kPaths[1], QStringLiteral("setlocale")));
+    d->cbxCategory->setCurrentIndex(d->cbxCategory->findText(QStringLiteral("LC_COLLATE")));
+    d->cbxLang->setCurrentIndex(d->cbxLang->findText(QStringLiteral("German")));
+    Execute(d);
+    d->close();
+    const Entry inGerman = ExecuteOnce(kPaths[1], QStringLiteral("strxfrm"), {"txtSrc", "Abc"});
+    QVERIFY(inGerman.locale != inC.locale);
+    QVERIFY(!(inGerman.after == inC.after));  // the sort key depends on the locale
+    QVERIFY(SetCurrentLocale(initial));
+
+    // Replayed alone, in the other locale: each gets its own back.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("r.jsonl"));
+    QVERIFY(WriteRecord(path, {inGerman, inC}, nullptr));
+    QString printed;
+    QTextStream out(&printed);
+    QCOMPARE(ReplayRecord(*f->w, path, out), 0);
+    QVERIFY(SetCurrentLocale(initial));
+}
+
+void RecordTest::theClockKeepsOnlyItsForm()
+{
+    // Another time of day matches; another form does not.
+    const Entry now = ExecuteOnce(kPaths[1], QStringLiteral("_strtime"), {});
+    QCOMPARE(now.after.size(), 1);
+    QVERIFY2(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(now.after[0].text).hasMatch(), qPrintable(now.after[0].text));
+    Entry later = now, otherForm = now;
+    later.after[0].text = QStringLiteral("23:59:59");
+    otherForm.after[0].text = QStringLiteral("23.59.59");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("r.jsonl"));
+    QVERIFY(WriteRecord(path, {later, otherForm}, nullptr));
+    QString printed;
+    QTextStream out(&printed);
+    QCOMPARE(ReplayRecord(*f->w, path, out), 1);
+    out.flush();
+    const QStringList lines = printed.split(u'\n');
+    QVERIFY2(lines[0].endsWith(QLatin1String(": match")), qPrintable(printed));
+    QVERIFY2(lines[1].contains(QLatin1String("txtBuffer differs: expected \"23.59.59\"")), qPrintable(printed));
 }
 
 void RecordTest::theRecordWindowFollowsTheSession()
