@@ -55,6 +55,7 @@ RecordWindow::RecordWindow()
     connect(lbxEntries, &QListWidget::currentRowChanged, this, &RecordWindow::lbxEntries_CurrentRowChanged);
     connect(btnCopy, &QPushButton::clicked, this, &RecordWindow::btnCopy_Click);
     connect(btnSave, &QPushButton::clicked, this, &RecordWindow::btnSave_Click);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     lbxEntries->setCurrentRow(lbxEntries->count() - 1);
     btnCopy->setEnabled(lbxEntries->currentRow() >= 0);
 }
