@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTextStream>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -23,8 +24,11 @@ namespace {
 // gets Yes, and the comparison afterwards names it.
 class ReplayPrompter final : public Prompter {
 public:
-    explicit ReplayPrompter(const QList<Question> &recorded) : recorded_(recorded) { SetPrompter(this); }
-    ~ReplayPrompter() override { SetPrompter(nullptr); }
+    explicit ReplayPrompter(const QList<Question> &recorded) : recorded_(recorded), outer_(CurrentPrompter())
+    {
+        SetPrompter(this);
+    }
+    ~ReplayPrompter() override { SetPrompter(&outer_); }
 
     bool Ask(QWidget *, const QString &, const QString &) override
     {
@@ -34,7 +38,22 @@ public:
 
 private:
     const QList<Question> &recorded_;
+    Prompter &outer_;
     qsizetype next_ = 0;
+};
+
+// Outside the entries nothing may wait for a click: a message (the library
+// missing, say) goes to standard error.
+class HeadlessPrompter final : public Prompter {
+public:
+    HeadlessPrompter() { SetPrompter(this); }
+    ~HeadlessPrompter() override { SetPrompter(nullptr); }
+
+    bool Ask(QWidget *, const QString &, const QString &) override { return true; }
+    void Tell(QWidget *, const QString &title, const QString &text, Icon) override
+    {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+    }
 };
 
 // The clock's dialog: its results can only keep their form, digits as digits.
@@ -195,16 +214,21 @@ const char *ReplayArgument(int argc, char **argv)
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--replay") == 0)
             return argv[i + 1];
-    return nullptr;
+    return argc > 1 && std::strcmp(argv[argc - 1], "--replay") == 0 ? "" : nullptr;
 }
 
 int RunReplay(int argc, char **argv, const char *file)
 {
+    if (!*file) {
+        std::fprintf(stderr, "Tavix: --replay needs the record file to replay\n");
+        return 1;
+    }
     // Headless: no window is shown, so no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavix"));
+    HeadlessPrompter messages;
     wndMain window;
     window.Load();
     QTextStream out(stdout);

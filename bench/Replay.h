@@ -21,7 +21,8 @@ QString ReplayEntry(wndMain &main, const Entry &entry);
 // entry matches, 1 otherwise.
 int ReplayRecord(wndMain &main, const QString &path, QTextStream &out);
 
-// "--replay FILE" among the arguments: FILE, or nullptr.
+// "--replay FILE" among the arguments: FILE, empty text for a last
+// "--replay" without one, or nullptr.
 const char *ReplayArgument(int argc, char **argv);
 // The whole replay mode, headless: its own application on the offscreen
 // platform unless another one is asked for.

@@ -5,6 +5,7 @@
 #                                                 more, exactly the strspn entries differ, status 1
 #   replay.sh <Tavix> <record> malformed          a record with an unknown function on its
 #                                                 second line is refused by line, nothing replayed
+#   replay.sh <Tavix> <record> missing            without the library it says so and ends, status 1
 set -uo pipefail
 bench=$1 record=$2 mode=$3
 work=$(mktemp -d)
@@ -50,6 +51,16 @@ malformed)
     status=$?
     [[ $status -eq 1 ]] || fail "status $status, expected 1"
     grep -q 'line 2: unknown function "strfoo", nothing replayed$' "$work/out" || fail "not refused by its line"
+    ! grep -q 'match' "$work/out" || fail "an entry was replayed"
+    ;;
+missing)
+    cp "$record" "$work/record"
+    cp "$bench" "$work/Tavix"
+    timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/Tavix" --replay "$work/record" \
+        >"$work/out" 2>"$work/err"
+    status=$?
+    [[ $status -eq 1 ]] || fail "status $status, expected 1"
+    grep -q 'library "Tavix"' "$work/err" || fail "standard error does not name the library: $(cat "$work/err")"
     ! grep -q 'match' "$work/out" || fail "an entry was replayed"
     ;;
 esac
