@@ -18,20 +18,23 @@
 
 namespace {
 
-// A string box gets text outside ASCII and outside the code page (the last
-// two characters narrow to "?", and a wide reversal splits the pair); a
-// number box a small count.
-const QString kSample = QStringLiteral("Hello, World 42 \u00e9\u20ac\u03a9") + QChar(0xD83D) + QChar(0xDE00);
+// The first string box of a dialog gets text outside ASCII and outside the
+// code page (the last two characters narrow to "?", and a wide reversal
+// splits the pair), the next one a part of it, so that searches, spans and
+// comparisons stop inside the text; a number box gets a small count.
+const QString kSamples[] = {QStringLiteral("Hello, World 42 \u00e9\u20ac\u03a9") + QChar(0xD83D) + QChar(0xDE00),
+                            QStringLiteral("Hello")};
 
 void FillInputs(FunctionDialog *dialog)
 {
+    int strings = 0;
     for (QWidget *box : dialog->Fields()) {
         if (auto *combo = qobject_cast<QComboBox *>(box))
             combo->setCurrentIndex(std::min(1, combo->count() - 1));
         else if ((qobject_cast<QLineEdit *>(box) && !qobject_cast<QLineEdit *>(box)->isReadOnly())
                  || (qobject_cast<QPlainTextEdit *>(box) && !qobject_cast<QPlainTextEdit *>(box)->isReadOnly()))
             Put(dialog, box->objectName(),
-                QFontInfo(box->font()).fixedPitch() ? kSample : QStringLiteral("3"));
+                QFontInfo(box->font()).fixedPitch() ? kSamples[strings++ % 2] : QStringLiteral("3"));
     }
 }
 
