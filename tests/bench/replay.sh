@@ -26,10 +26,13 @@ session)
     tail -n 1 "$work/out" | grep -qx "$entries entries, $entries match" || fail "no summary"
     ;;
 changed)
-    # The bench loads the library beside itself first.
+    # The bench loads the library beside itself first: the changed one takes
+    # every name the real one has there.
     cp "$record" "$work/record"
     cp "$bench" "$work/Tavix"
-    cp "$4" "$work/libTavix.so"
+    for real in "$(dirname "$bench")"/libTavix.so*; do
+        cp "$4" "$work/$(basename "$real")"
+    done
     replay "$work/Tavix"
     status=$?
     [[ $status -eq 1 ]] || fail "status $status, expected 1"
