@@ -102,6 +102,18 @@ private:
         return Record::Session().Entries().last();
     }
 
+    // Saves the entries to a scratch record and replays it; the status, and
+    // the lines printed.
+    int ReplaySaved(const QList<Entry> &entries, QString &printed)
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("r.jsonl"));
+        if (!WriteRecord(path, entries, nullptr))
+            qFatal("cannot write %s", qPrintable(path));
+        QTextStream out(&printed);
+        return ReplayRecord(*f->w, path, out);
+    }
+
     std::unique_ptr<DialogFixture> f;
 };
 
@@ -310,7 +322,11 @@ void RecordTest::aSessionOverEveryDialogReplays()
 
     // A changed result is found at its entry, the boxes named.
     QList<Entry> changed = session;
-    const qsizetype at = 17;
+    // The first entry past the first few with a result box to change.
+    qsizetype at = 10;
+    while (!std::any_of(session[at].after.begin(), session[at].after.end(),
+                        [](const BoxState &b) { return b.result && b.kind != BoxState::Kind::List; }))
+        ++at;
     for (BoxState &box : changed[at].after)
         if (box.result && box.kind != BoxState::Kind::List)
             box.text += u'!';
@@ -340,12 +356,8 @@ void RecordTest::anEntryReplaysInTheLocaleItWasMadeIn()
     QVERIFY(SetCurrentLocale(initial));
 
     // Replayed alone, in the other locale: each gets its own back.
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("r.jsonl"));
-    QVERIFY(WriteRecord(path, {inGerman, inC}, nullptr));
     QString printed;
-    QTextStream out(&printed);
-    QCOMPARE(ReplayRecord(*f->w, path, out), 0);
+    QCOMPARE(ReplaySaved({inGerman, inC}, printed), 0);
     QVERIFY(SetCurrentLocale(initial));
 }
 
@@ -358,13 +370,8 @@ void RecordTest::theClockKeepsOnlyItsForm()
     Entry later = now, otherForm = now;
     later.after[0].text = QStringLiteral("23:59:59");
     otherForm.after[0].text = QStringLiteral("23.59.59");
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("r.jsonl"));
-    QVERIFY(WriteRecord(path, {later, otherForm}, nullptr));
     QString printed;
-    QTextStream out(&printed);
-    QCOMPARE(ReplayRecord(*f->w, path, out), 1);
-    out.flush();
+    QCOMPARE(ReplaySaved({later, otherForm}, printed), 1);
     const QStringList lines = printed.split(u'\n');
     QVERIFY2(lines[0].endsWith(QLatin1String(": match")), qPrintable(printed));
     QVERIFY2(lines[1].contains(QLatin1String("txtBuffer differs: expected \"23.59.59\"")), qPrintable(printed));
