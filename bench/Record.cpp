@@ -55,8 +55,10 @@ QByteArray Boxes(const QList<BoxState> &boxes, bool results)
     return out + '}';
 }
 
-const QStringList kFields = {"time", "function", "index", "unicode", "pointers", "locale", "errorBefore", "typed", "shown",
-                             "questions", "abandoned", "messages", "errorAfter", "read", "results"};
+// The fields of an entry, in the order they are written.
+const QStringList kFields = {"time", "function", "index", "unicode", "pointers", "locale", "errorBefore",
+                             "typed", "shown", "questions", "abandoned", "messages", "errorAfter", "read",
+                             "results"};
 
 struct Reader {
     QJsonObject object;
@@ -119,17 +121,6 @@ struct Reader {
     }
 };
 
-QString Path(const Entry &e)
-{
-    return QStringLiteral("%1 %2").arg(e.passAsPointers ? QLatin1String("pointers") : QLatin1String("reference"),
-                                       e.useUnicode ? QLatin1String("wide") : QLatin1String("narrow"));
-}
-
-// Text as the record window and the replay print it: quoted, with NUL and
-// other control units, unpaired surrogates and the record's own quote
-// written as escapes.
-QString Escaped(const QString &text) { return QString::fromUtf8(Quoted(text)); }
-
 bool IsResult(const QWidget *box)
 {
     if (auto *line = qobject_cast<const QLineEdit *>(box))
@@ -168,6 +159,14 @@ private:
 
 } // namespace
 
+QString Escaped(const QString &text) { return QString::fromUtf8(Quoted(text)); }
+
+QString Entry::Path() const
+{
+    return QStringLiteral("%1 %2").arg(passAsPointers ? QLatin1String("pointers") : QLatin1String("reference"),
+                                       useUnicode ? QLatin1String("wide") : QLatin1String("narrow"));
+}
+
 bool BoxState::operator==(const BoxState &o) const
 {
     return name == o.name && text == o.text && chosen == o.chosen && items == o.items && row == o.row;
@@ -187,7 +186,7 @@ QString BoxState::Shown() const
 QString Entry::Summary() const
 {
     QString line = time.toLocalTime().toString(QStringLiteral("HH:mm:ss")) + u' ' + function + QStringLiteral(", ")
-        + Path(*this) + QStringLiteral(": ");
+        + Path() + QStringLiteral(": ");
     if (abandoned)
         return line + QStringLiteral("ended by No");
     QStringList shown;
@@ -202,7 +201,7 @@ QString Entry::Details() const
     QStringList lines;
     lines << QStringLiteral("time: %1").arg(time.toUTC().toString(Qt::ISODateWithMs))
           << QStringLiteral("function: %1 (FunctionIndex %2)").arg(function).arg(functionIndex)
-          << QStringLiteral("path: %1").arg(Path(*this))
+          << QStringLiteral("path: %1").arg(Path())
           << QStringLiteral("locale: %1").arg(locale)
           << QStringLiteral("error number before: %1").arg(errorBefore);
     for (const BoxState &box : before)
@@ -281,7 +280,8 @@ QByteArray ToJsonLine(const Entry &e)
             + ",\"text\":" + Quoted(m.text) + '}';
     return "{\"time\":" + Quoted(e.time.toUTC().toString(Qt::ISODateWithMs)) + ",\"function\":" + Quoted(e.function)
         + ",\"index\":" + QByteArray::number(e.functionIndex) + ",\"unicode\":" + Flag(e.useUnicode)
-        + ",\"pointers\":" + Flag(e.passAsPointers) + ",\"locale\":" + Quoted(e.locale) + ",\"errorBefore\":" + QByteArray::number(e.errorBefore)
+        + ",\"pointers\":" + Flag(e.passAsPointers) + ",\"locale\":" + Quoted(e.locale)
+        + ",\"errorBefore\":" + QByteArray::number(e.errorBefore)
         + ",\"typed\":" + Boxes(e.before, false) + ",\"shown\":" + Boxes(e.before, true)
         + ",\"questions\":" + questions + "],\"abandoned\":" + Flag(e.abandoned) + ",\"messages\":" + messages
         + "],\"errorAfter\":" + QByteArray::number(e.errorAfter) + ",\"read\":" + Boxes(e.after, false)
@@ -334,7 +334,8 @@ std::optional<Entry> FromJsonLine(const QByteArray &line, QString *error)
     for (const QJsonValue m : r.Field("messages", QJsonValue::Array, "an array").toArray()) {
         const QJsonObject o = m.toObject();
         if (r.error.isEmpty()
-            && (o.size() != 2 || !o.value(QLatin1String("title")).isString() || !o.value(QLatin1String("text")).isString()))
+            && (o.size() != 2 || !o.value(QLatin1String("title")).isString()
+                || !o.value(QLatin1String("text")).isString()))
             r.error = QStringLiteral("a message is not {\"title\", \"text\"}");
         e.messages << Message{o.value(QLatin1String("title")).toString(), o.value(QLatin1String("text")).toString()};
     }

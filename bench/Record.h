@@ -59,11 +59,18 @@ struct Entry {
     bool abandoned = false;   // a No ended the Execute
     int line = 0;             // the record file's line it was read from
 
+    // "pointers narrow", "reference wide": the calling path.
+    QString Path() const;
     // "strlen, pointers narrow: txtCount 3", the record window's line.
     QString Summary() const;
     // Every field on its own line, for reading and copying.
     QString Details() const;
 };
+
+// Text as the record window and the replay print it: quoted, with NUL and
+// other control units, unpaired surrogates, quotes and backslashes written
+// as the record file's escapes.
+QString Escaped(const QString &text);
 
 // The boxes of a dialog in its reading order.
 QList<BoxState> Snapshot(const FunctionDialog &dialog);

@@ -112,7 +112,8 @@ void RecordWindow::btnCopy_Click()
 
 void RecordWindow::btnSave_Click()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Record"), QStringLiteral("record.jsonl"),
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Record"),
+                                                      QStringLiteral("record.jsonl"),
                                                       QStringLiteral("Records (*.jsonl);;All files (*)"));
     if (!path.isEmpty())
         SaveTo(path);

@@ -67,13 +67,6 @@ QString Form(QString text)
     return text;
 }
 
-QString Quoted(const QString &text)
-{
-    BoxState box;
-    box.text = text;
-    return box.Shown();
-}
-
 QString Differs(const QString &what, const QString &expected, const QString &actual)
 {
     return QStringLiteral("%1 differs: expected %2, actual %3").arg(what, expected, actual);
@@ -99,6 +92,19 @@ QString CompareBoxes(const Entry &expected, const Entry &actual, bool results)
     return {};
 }
 
+// The texts of two lists of questions or messages, one by one; "none"
+// past the end of either.
+template <class T> QString CompareTexts(const char *what, const QList<T> &expected, const QList<T> &actual)
+{
+    for (qsizetype i = 0; i < std::max(expected.size(), actual.size()); ++i) {
+        const QString want = i < expected.size() ? Escaped(expected[i].text) : QStringLiteral("none");
+        const QString got = i < actual.size() ? Escaped(actual[i].text) : QStringLiteral("none");
+        if (want != got)
+            return Differs(QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(i + 1), want, got);
+    }
+    return {};
+}
+
 QString Compare(const Entry &expected, const Entry &actual)
 {
     if (QString d = CompareBoxes(expected, actual, true); !d.isEmpty())
@@ -106,27 +112,14 @@ QString Compare(const Entry &expected, const Entry &actual)
     if (expected.errorAfter != actual.errorAfter)
         return Differs(QStringLiteral("error number"), QString::number(expected.errorAfter),
                        QString::number(actual.errorAfter));
-    for (qsizetype i = 0; i < std::max(expected.messages.size(), actual.messages.size()); ++i) {
-        const QString want = i < expected.messages.size() ? Quoted(expected.messages[i].text) : QStringLiteral("none");
-        const QString got = i < actual.messages.size() ? Quoted(actual.messages[i].text) : QStringLiteral("none");
-        if (want != got)
-            return Differs(QStringLiteral("message %1").arg(i + 1), want, got);
-    }
-    for (qsizetype i = 0; i < std::max(expected.questions.size(), actual.questions.size()); ++i) {
-        const QString want = i < expected.questions.size() ? Quoted(expected.questions[i].text) : QStringLiteral("none");
-        const QString got = i < actual.questions.size() ? Quoted(actual.questions[i].text) : QStringLiteral("none");
-        if (want != got)
-            return Differs(QStringLiteral("question %1").arg(i + 1), want, got);
-    }
+    if (QString d = CompareTexts("message", expected.messages, actual.messages); !d.isEmpty())
+        return d;
+    if (QString d = CompareTexts("question", expected.questions, actual.questions); !d.isEmpty())
+        return d;
     if (expected.abandoned != actual.abandoned)
         return Differs(QStringLiteral("ending"), expected.abandoned ? "by No" : "complete",
                        actual.abandoned ? "by No" : "complete");
     return CompareBoxes(expected, actual, false);
-}
-
-QString PathOf(const Entry &e)
-{
-    return QStringLiteral("%1 %2").arg(e.passAsPointers ? "pointers" : "reference", e.useUnicode ? "wide" : "narrow");
 }
 
 } // namespace
@@ -145,7 +138,8 @@ QString CheckAgainstDialog(wndMain &main, const Entry &entry)
                                                                      at->result ? "a result" : "an input");
             if ((at->kind == BoxState::Kind::List) != (box.kind == BoxState::Kind::List)
                 || (!box.chosen && at->kind != BoxState::Kind::Combo))
-                return QStringLiteral("box \"%1\" of %2 cannot hold %3").arg(box.name, dialog->objectName(), box.Shown());
+                return QStringLiteral("box \"%1\" of %2 cannot hold %3")
+                    .arg(box.name, dialog->objectName(), box.Shown());
         }
     return {};
 }
@@ -164,7 +158,7 @@ QString ReplayEntry(wndMain &main, const Entry &entry)
         return Differs(QStringLiteral("FunctionIndex"), QString::number(entry.functionIndex),
                        QString::number(dialog->FunctionIndex));
     if (!entry.locale.isEmpty() && !SetCurrentLocale(entry.locale))
-        return QStringLiteral("the locale %1 cannot be set").arg(Quoted(entry.locale));
+        return QStringLiteral("the locale %1 cannot be set").arg(Escaped(entry.locale));
     Tavix::seterrno(entry.errorBefore);
     Restore(*dialog, entry.before);
     const qsizetype recorded = Record::Session().Entries().size();
@@ -194,7 +188,7 @@ int ReplayRecord(wndMain &main, const QString &path, QTextStream &out)
     int matched = 0, first = 0;
     for (const Entry &entry : *entries) {
         const QString difference = ReplayEntry(main, entry);
-        out << "line " << entry.line << ' ' << entry.function << " (" << PathOf(entry)
+        out << "line " << entry.line << ' ' << entry.function << " (" << entry.Path()
             << "): " << (difference.isEmpty() ? QStringLiteral("match") : difference) << '\n';
         if (difference.isEmpty())
             ++matched;

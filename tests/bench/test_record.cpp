@@ -238,12 +238,14 @@ void RecordTest::malformedRecordsAreRefusedByLine_data()
     QTest::newRow("name of the other width") << "function" << "\"wcslen\""
                                              << "line 3: \"wcslen\" is not in the narrow list";
     QTest::newRow("not a number") << "index" << "\"1\"" << "line 3: field \"index\" is not a number";
-    QTest::newRow("not an integer") << "errorBefore" << "1.5" << "line 3: field \"errorBefore\" is not a 32-bit integer";
+    QTest::newRow("not an integer") << "errorBefore" << "1.5"
+                                    << "line 3: field \"errorBefore\" is not a 32-bit integer";
     QTest::newRow("bad time") << "time" << "\"yesterday\"" << "line 3: field \"time\" is not a date and time";
     QTest::newRow("bad answer") << "questions" << "[{\"title\":\"Confirm\",\"text\":\"?\",\"answer\":\"Maybe\"}]"
                                 << "line 3: a question is not";
     QTest::newRow("bad box") << "results" << "{\"txtCount\":5}" << "line 3: box \"txtCount\" of \"results\" is not";
-    QTest::newRow("unknown box") << "typed" << "{\"txtNothing\":\"a\"}" << "line 3: dlgStrlen has no box \"txtNothing\"";
+    QTest::newRow("unknown box") << "typed" << "{\"txtNothing\":\"a\"}"
+                                 << "line 3: dlgStrlen has no box \"txtNothing\"";
     QTest::newRow("box on the wrong side") << "results" << "{\"txtBuffer\":\"a\"}"
                                            << "line 3: box \"txtBuffer\" of dlgStrlen is an input";
 }
@@ -366,7 +368,8 @@ void RecordTest::theClockKeepsOnlyItsForm()
     // Another time of day matches; another form does not.
     const Entry now = ExecuteOnce(kPaths[1], QStringLiteral("_strtime"), {});
     QCOMPARE(now.after.size(), 1);
-    QVERIFY2(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(now.after[0].text).hasMatch(), qPrintable(now.after[0].text));
+    QVERIFY2(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(now.after[0].text).hasMatch(),
+             qPrintable(now.after[0].text));
     Entry later = now, otherForm = now;
     later.after[0].text = QStringLiteral("23:59:59");
     otherForm.after[0].text = QStringLiteral("23.59.59");
@@ -394,7 +397,8 @@ void RecordTest::theRecordWindowFollowsTheSession()
     QVERIFY2(r->lbxEntries->currentItem()->text().endsWith(QLatin1String("wcslen, pointers wide: txtCount \"3\"")),
              qPrintable(r->lbxEntries->currentItem()->text()));
     const QString details = r->txtEntry->toPlainText();
-    QVERIFY2(details.contains(QLatin1String("typed txtBuffer: \"abc\"")) && details.contains(QLatin1String("result txtCount: \"3\"")),
+    QVERIFY2(details.contains(QLatin1String("typed txtBuffer: \"abc\""))
+                 && details.contains(QLatin1String("result txtCount: \"3\"")),
              qPrintable(details));
 
     // Copy gives the details and the entry's record line.
