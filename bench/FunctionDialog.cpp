@@ -2,6 +2,8 @@
 
 #include "Dispatch.h"
 #include "Module1.h"
+#include "Record.h"
+#include "RecordWindow.h"
 #include "wndMain.h"
 
 #include <QAbstractItemView>
@@ -61,6 +63,9 @@ FunctionDialog::FunctionDialog(wndMain &owner, const char *name, const QString &
     setObjectName(QLatin1String(name));
     setFont(FormFont());
     setAttribute(Qt::WA_DeleteOnClose);  // Unload releases the instance
+    // Modal to the main window alone, so the record window stays usable.
+    setWindowModality(Qt::WindowModal);
+    RecordWindow::AddShortcut(this);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     lblInfo->setWordWrap(true);
     btnExecute->setObjectName(QStringLiteral("btnExecute"));
@@ -71,7 +76,7 @@ FunctionDialog::FunctionDialog(wndMain &owner, const char *name, const QString &
         button->setDefault(false);
     }
 
-    connect(btnExecute, &QPushButton::clicked, this, &FunctionDialog::btnExecute_Click);
+    connect(btnExecute, &QPushButton::clicked, this, [this] { RecordExecute(*this, [this] { btnExecute_Click(); }); });
     connect(btnClear, &QPushButton::clicked, this, &FunctionDialog::btnClear_Click);
     connect(btnCancel, &QPushButton::clicked, this, &FunctionDialog::btnCancel_Click);
 

@@ -45,6 +45,8 @@ public:
     static QFont FormFont();
     // Read-only on the button face, as every box that only shows results.
     static void ShowAsResult(QWidget *box);
+    // The boxes in their reading order.
+    const QList<QWidget *> &Fields() const { return readingOrder_; }
 
 protected:
     // info: the description; it may hold "@" placeholders (see Placeholders).

@@ -1,4 +1,6 @@
 #include "FunctionDialog.h"
+#include "RecordWindow.h"
+#include "Replay.h"
 #include "ShownLog.h"
 #include "wndMain.h"
 
@@ -35,6 +37,8 @@ int main(int argc, char **argv)
 {
     if (argc == 2 && std::strcmp(argv[1], kHelpViewerOption) == 0)
         return RunHelpViewer(argc, argv);
+    if (const char *record = ReplayArgument(argc, argv))
+        return RunReplay(argc, argv, record);
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
@@ -48,5 +52,7 @@ int main(int argc, char **argv)
     wndMain window;
     window.Load();  // ends the bench when the library is missing
     window.show();
+    if (QApplication::arguments().contains(QStringLiteral("--record-window")))
+        RecordWindow::Show();
     return app.exec();
 }

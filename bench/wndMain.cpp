@@ -4,6 +4,7 @@
 #include "Dispatch.h"
 #include "FunctionDialog.h"
 #include "Module1.h"
+#include "RecordWindow.h"
 #include "dialogs/dlgAbout.h"
 
 #include <QApplication>
@@ -94,6 +95,7 @@ wndMain::wndMain()
     optLP->setObjectName(QStringLiteral("optLP"));
     optSBA->setObjectName(QStringLiteral("optSBA"));
     BuildMenu();
+    RecordWindow::AddShortcut(this);  // no control or menu item of its own
 
     connect(chkUCS, &QCheckBox::toggled, this, &wndMain::chkUCS_Click);
     connect(optLP, &QRadioButton::toggled, this, &wndMain::optLP_Click);
