@@ -43,6 +43,8 @@ void *TAVIX_CALL Memcpy(void *dest, const void *src, uint32_t count)
 
 void *TAVIX_CALL _Memccpy(void *dest, const void *src, int32_t c, uint32_t count)
 {
+    if (count == 0)  // nothing is read or written, and either address may be null
+        return nullptr;
     const void *hit = std::memchr(src, c, count);
     std::size_t n = hit ? static_cast<std::size_t>(static_cast<const char *>(hit) -
                                                    static_cast<const char *>(src)) + 1
