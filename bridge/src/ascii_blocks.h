@@ -22,21 +22,36 @@ inline Unit fold(Unit u) noexcept
     return static_cast<Unit>(u - 'A') <= 25 ? static_cast<Unit>(u | 0x20) : u;
 }
 
+// How a comparison folds its units. Where the C library's fold of a code
+// page is "C"'s over the ASCII units, Ascii_assisted folds those and stops
+// at every other pair of units that differ, for the caller's table to
+// settle.
+enum class Fold { none, ascii, ascii_assisted };
+
+template <typename Unit>
+inline bool is_ascii(Unit u) noexcept
+{
+    return u < 0x80;
+}
+
 // Where a comparison of units x of the first string and y of the second
-// stops: they differ (after folding, with Fold), or x is the terminator
-// (with Terminated).
-template <bool Fold, bool Terminated, typename Unit>
+// stops: they differ (after folding), or x is the terminator (with
+// Terminated).
+template <Fold F, bool Terminated, typename Unit>
 inline bool stops(Unit x, Unit y) noexcept
 {
-    return (Fold ? fold(x) != fold(y) : x != y) || (Terminated && x == 0);
+    bool differ = F == Fold::none ? x != y : fold(x) != fold(y);
+    if (F == Fold::ascii_assisted)
+        differ |= x != y && !(is_ascii(x) && is_ascii(y));
+    return differ || (Terminated && x == 0);
 }
 
 // The first i < n at which stops(a[i], b[i]), or n: the plain loop.
-template <bool Fold, bool Terminated, typename Unit>
+template <Fold F, bool Terminated, typename Unit>
 std::size_t first_stop_plain(const Unit *a, const Unit *b, std::size_t n) noexcept
 {
     std::size_t i = 0;
-    while (i < n && !stops<Fold, Terminated>(read_unit(a + i), read_unit(b + i)))
+    while (i < n && !stops<F, Terminated>(read_unit(a + i), read_unit(b + i)))
         ++i;
     return i;
 }
@@ -51,6 +66,7 @@ struct Lanes<unsigned char> {
     static __m128i eq(__m128i a, __m128i b) noexcept { return _mm_cmpeq_epi8(a, b); }
     static __m128i add(__m128i a, __m128i b) noexcept { return _mm_add_epi8(a, b); }
     static __m128i less(__m128i a, __m128i b) noexcept { return _mm_cmplt_epi8(a, b); }
+    static __m128i ascii(__m128i v) noexcept { return _mm_cmpgt_epi8(v, _mm_set1_epi8(-1)); }
     static constexpr int kSignBit = 0x80;
 };
 template <>
@@ -59,6 +75,10 @@ struct Lanes<char16_t> {
     static __m128i eq(__m128i a, __m128i b) noexcept { return _mm_cmpeq_epi16(a, b); }
     static __m128i add(__m128i a, __m128i b) noexcept { return _mm_add_epi16(a, b); }
     static __m128i less(__m128i a, __m128i b) noexcept { return _mm_cmplt_epi16(a, b); }
+    static __m128i ascii(__m128i v) noexcept
+    {
+        return _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xFF80))), _mm_setzero_si128());
+    }
     static constexpr int kSignBit = 0x8000;
 };
 
@@ -72,18 +92,28 @@ __attribute__((always_inline)) inline __m128i case_bit(__m128i v, int lo) noexce
     return _mm_and_si128(L::less(moved, L::splat(L::kSignBit + 26)), L::splat(0x20));
 }
 
-// A bit per byte of the 16 bytes from a and b where the comparison stops.
-template <bool Fold, bool Terminated, typename Unit>
-__attribute__((always_inline)) inline unsigned block_stops(const Unit *a, const Unit *b) noexcept
+// All ones in the lanes of the 16 bytes from a and b where the comparison
+// goes on.
+template <Fold F, bool Terminated, typename Unit>
+__attribute__((always_inline)) inline __m128i block_goes_on(const Unit *a, const Unit *b) noexcept
 {
     using L = Lanes<Unit>;
     __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a));
     __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b));
-    __m128i go = Fold ? L::eq(_mm_or_si128(x, case_bit<Unit>(x, 'A')), _mm_or_si128(y, case_bit<Unit>(y, 'A')))
-                      : L::eq(x, y);
+    __m128i go = F == Fold::none ? L::eq(x, y)
+                                 : L::eq(_mm_or_si128(x, case_bit<Unit>(x, 'A')), _mm_or_si128(y, case_bit<Unit>(y, 'A')));
+    if (F == Fold::ascii_assisted)
+        go = _mm_and_si128(go, _mm_or_si128(L::eq(x, y), L::ascii(_mm_or_si128(x, y))));
     if (Terminated)
         go = _mm_andnot_si128(L::eq(x, _mm_setzero_si128()), go);
-    return ~static_cast<unsigned>(_mm_movemask_epi8(go)) & 0xFFFF;
+    return go;
+}
+
+// A bit per byte of the 16 bytes from a and b where the comparison stops.
+template <Fold F, bool Terminated, typename Unit>
+__attribute__((always_inline)) inline unsigned block_stops(const Unit *a, const Unit *b) noexcept
+{
+    return ~static_cast<unsigned>(_mm_movemask_epi8(block_goes_on<F, Terminated>(a, b))) & 0xFFFF;
 }
 
 // Whole 16-byte blocks from p that p's page holds.
@@ -91,45 +121,78 @@ inline std::size_t blocks_in_page(const void *p) noexcept
 {
     return (kPage - (reinterpret_cast<std::uintptr_t>(p) & (kPage - 1))) / 16;
 }
-#endif
 
-// first_stop_plain, a block at a time. Counted buffers (not Terminated) are
-// read within their n units only; strings in blocks that may reach past the
-// terminator or past n, but only where both pages hold the whole block,
-// with the units one by one across a page's end.
-template <bool Fold, bool Terminated, typename Unit>
-std::size_t first_stop(const Unit *a, const Unit *b, std::size_t n) noexcept
+template <typename Unit>
+inline std::size_t unit_of(unsigned byte_mask) noexcept
 {
-#if defined(TVX_SSE2)
+    return static_cast<unsigned>(__builtin_ctz(byte_mask)) / sizeof(Unit);
+}
+
+// first_stop_plain a block at a time, for any length. Counted buffers (not
+// Terminated) are read within their n units only; strings in blocks that
+// may reach past the terminator or past n, but only where both pages hold
+// the whole block, with the units one by one across a page's end.
+template <Fold F, bool Terminated, typename Unit>
+std::size_t scan_sse2(const Unit *a, const Unit *b, std::size_t n) noexcept
+{
     constexpr std::size_t units = 16 / sizeof(Unit);
     std::size_t i = 0;
     if constexpr (Terminated) {
         for (;;) {
             std::size_t in_a = blocks_in_page(a + i), in_b = blocks_in_page(b + i);
             for (std::size_t k = in_a < in_b ? in_a : in_b; k && i < n; --k, i += units)
-                if (unsigned m = block_stops<Fold, true>(a + i, b + i)) {
-                    std::size_t at = i + static_cast<unsigned>(__builtin_ctz(m)) / sizeof(Unit);
+                if (unsigned m = block_stops<F, true>(a + i, b + i)) {
+                    std::size_t at = i + unit_of<Unit>(m);
                     return at < n ? at : n;
                 }
             if (i >= n)
                 return n;
             std::size_t step = n - i < units ? n - i : units;
-            if (std::size_t k = first_stop_plain<Fold, true>(a + i, b + i, step); k < step)
+            if (std::size_t k = first_stop_plain<F, true>(a + i, b + i, step); k < step)
                 return i + k;
             i += step;
         }
     } else {
         for (; n - i >= units; i += units)
-            if (unsigned m = block_stops<Fold, false>(a + i, b + i))
-                return i + static_cast<unsigned>(__builtin_ctz(m)) / sizeof(Unit);
+            if (unsigned m = block_stops<F, false>(a + i, b + i))
+                return i + unit_of<Unit>(m);
         if (i == n || n < units)
-            return i + first_stop_plain<Fold, false>(a + i, b + i, n - i);
+            return i + first_stop_plain<F, false>(a + i, b + i, n - i);
         // The last block ends at n, over units already found alike.
-        unsigned m = block_stops<Fold, false>(a + n - units, b + n - units);
-        return m ? n - units + static_cast<unsigned>(__builtin_ctz(m)) / sizeof(Unit) : n;
+        unsigned m = block_stops<F, false>(a + n - units, b + n - units);
+        return m ? n - units + unit_of<Unit>(m) : n;
     }
+}
+
+// scan_sse2, or the same with wider blocks where the CPU has them; out of
+// line (case_blocks.cpp), for what the first two blocks leave open.
+template <Fold F, bool Terminated, typename Unit>
+std::size_t scan_long(const Unit *a, const Unit *b, std::size_t n) noexcept;
+#endif
+
+// first_stop_plain a block at a time: two blocks at once where both pages
+// hold them, as they do for most short strings, then the long scan.
+template <Fold F, bool Terminated, typename Unit>
+inline std::size_t first_stop(const Unit *a, const Unit *b, std::size_t n) noexcept
+{
+#if defined(TVX_SSE2)
+    constexpr std::size_t units = 16 / sizeof(Unit);
+    if (n == 0)  // nothing may be read
+        return 0;
+    if (within_page(a, 32) && within_page(b, 32)) {  // units past n never decide
+        __m128i go0 = block_goes_on<F, Terminated>(a, b), go1 = block_goes_on<F, Terminated>(a + units, b + units);
+        unsigned m = ~(static_cast<unsigned>(_mm_movemask_epi8(go0)) | static_cast<unsigned>(_mm_movemask_epi8(go1)) << 16);
+        if (m) {
+            std::size_t at = unit_of<Unit>(m);
+            return at < n ? at : n;
+        }
+        if (n <= 2 * units)
+            return n;
+        return 2 * units + scan_long<F, Terminated>(a + 2 * units, b + 2 * units, n - 2 * units);
+    }
+    return scan_long<F, Terminated>(a, b, n);
 #else
-    return first_stop_plain<Fold, Terminated>(a, b, n);
+    return first_stop_plain<F, Terminated>(a, b, n);
 #endif
 }
 

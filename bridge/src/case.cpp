@@ -4,6 +4,7 @@
 #include "unit_access.h"
 #include "wide_kernels.h"
 
+#include <atomic>
 #include <cstring>
 #include <limits>
 
@@ -33,19 +34,37 @@ char16_t *map_wide(char16_t *str, bool upper) noexcept
 
 int32_t order(unsigned char a, unsigned char b) noexcept { return a < b ? -1 : 1; }
 
+using tvx::ascii::Fold;
+
 // Units checked one by one, past a difference that folding settled, before
 // the block scan takes over again: text whose case differs throughout costs
 // no restart of the scan per unit.
 constexpr std::size_t kFoldedRun = 16;
 
+// Whether a locale's fold maps the ASCII units as "C" does, so that blocks
+// of them may be folded without it. Tables live as long as the process: the
+// last one found so is remembered.
+template <typename T, typename Lower>
+bool folds_ascii_as_c(const T *table, Lower lower) noexcept
+{
+    static std::atomic<const T *> known{nullptr};
+    if (known.load(std::memory_order_relaxed) == table)
+        return true;
+    for (unsigned u = 0; u < 0x80; ++u)
+        if (lower(static_cast<T>(u)) != tvx::ascii::fold(static_cast<T>(u)))
+            return false;
+    known.store(table, std::memory_order_relaxed);
+    return true;
+}
+
 // The first i < n at which a[i] and b[i] differ under the locale's fold
-// lower (or a[i] is the terminator, with Terminated): the raw units are
-// scanned a block at a time and folded only where they differ.
-template <bool Terminated, typename Unit, typename Lower>
+// lower (or a[i] is the terminator, with Terminated). Blocks are scanned
+// with F (none or ascii_assisted) and lower settles where they stop.
+template <Fold F, bool Terminated, typename Unit, typename Lower>
 std::size_t first_folded_stop(const Unit *a, const Unit *b, std::size_t n, Lower lower) noexcept
 {
     for (std::size_t i = 0;;) {
-        i += tvx::ascii::first_stop<false, Terminated>(a + i, b + i, n - i);
+        i += tvx::ascii::first_stop<F, Terminated>(a + i, b + i, n - i);
         for (std::size_t end = n - i < kFoldedRun ? n : i + kFoldedRun; i < end; ++i) {
             Unit x = tvx::read_unit(a + i), y = tvx::read_unit(b + i);
             if ((x != y && lower(x) != lower(y)) || (Terminated && x == 0))
@@ -56,14 +75,22 @@ std::size_t first_folded_stop(const Unit *a, const Unit *b, std::size_t n, Lower
     }
 }
 
+template <bool Terminated, typename Unit, typename T, typename Lower>
+std::size_t locale_stop(const Unit *a, const Unit *b, std::size_t n, const T *table, Lower lower) noexcept
+{
+    if (folds_ascii_as_c(table, lower))
+        return first_folded_stop<Fold::ascii_assisted, Terminated>(a, b, n, lower);
+    return first_folded_stop<Fold::none, Terminated>(a, b, n, lower);
+}
+
 template <bool Terminated>
 std::size_t narrow_stop(const tvx::LocaleUse &loc, const unsigned char *a, const unsigned char *b,
                         std::size_t n) noexcept
 {
     if (loc.ctype().is_c)
-        return tvx::ascii::first_stop<true, Terminated>(a, b, n);
+        return tvx::ascii::first_stop<Fold::ascii, Terminated>(a, b, n);
     const uint8_t *lower = loc.ctype().narrow_lower;
-    return first_folded_stop<Terminated>(a, b, n, [lower](unsigned char u) { return lower[u]; });
+    return locale_stop<Terminated>(a, b, n, lower, [lower](unsigned char u) { return lower[u]; });
 }
 
 int32_t wide_icompare(const char16_t *a, const char16_t *b, std::size_t limit) noexcept
@@ -71,15 +98,16 @@ int32_t wide_icompare(const char16_t *a, const char16_t *b, std::size_t limit) n
     tvx::LocaleUse loc;
     std::size_t i;
     if (loc.ctype().is_c) {
-        i = tvx::ascii::first_stop<true, true>(a, b, limit);
+        i = tvx::ascii::first_stop<Fold::ascii, true>(a, b, limit);
         if (i == limit)
             return 0;
         return int32_t{tvx::ascii::fold(tvx::read_unit(a + i))} - int32_t{tvx::ascii::fold(tvx::read_unit(b + i))};
     }
-    i = first_folded_stop<true>(a, b, limit, [&loc](char16_t u) { return loc.fold_wide(u); });
+    auto lower = [&loc](char16_t u) { return loc.fold_wide(u); };
+    i = locale_stop<true>(a, b, limit, loc.ctype().wide_lower, lower);
     if (i == limit)
         return 0;
-    return int32_t{loc.fold_wide(tvx::read_unit(a + i))} - int32_t{loc.fold_wide(tvx::read_unit(b + i))};
+    return int32_t{lower(tvx::read_unit(a + i))} - int32_t{lower(tvx::read_unit(b + i))};
 }
 
 }  // namespace
