@@ -22,17 +22,11 @@ inline Unit fold(Unit u) noexcept
     return static_cast<Unit>(u - 'A') <= 25 ? static_cast<Unit>(u | 0x20) : u;
 }
 
-// How a comparison folds its units. Where the C library's fold of a code
-// page is "C"'s over the ASCII units, Ascii_assisted folds those and stops
-// at every other pair of units that differ, for the caller's table to
-// settle.
-enum class Fold { none, ascii, ascii_assisted };
-
-template <typename Unit>
-inline bool is_ascii(Unit u) noexcept
-{
-    return u < 0x80;
-}
+// How a comparison folds its units: not at all, or as "C" does. A locale
+// whose fold agrees with "C"'s on the ASCII units can use the latter too:
+// every pair it may fold alike that "C" does not holds a unit beyond ASCII,
+// where the "C" scan stops for the locale's table to settle.
+enum class Fold { none, ascii };
 
 // Where a comparison of units x of the first string and y of the second
 // stops: they differ (after folding), or x is the terminator (with
@@ -40,10 +34,7 @@ inline bool is_ascii(Unit u) noexcept
 template <Fold F, bool Terminated, typename Unit>
 inline bool stops(Unit x, Unit y) noexcept
 {
-    bool differ = F == Fold::none ? x != y : fold(x) != fold(y);
-    if (F == Fold::ascii_assisted)
-        differ |= x != y && !(is_ascii(x) && is_ascii(y));
-    return differ || (Terminated && x == 0);
+    return (F == Fold::none ? x != y : fold(x) != fold(y)) || (Terminated && x == 0);
 }
 
 // The first i < n at which stops(a[i], b[i]), or n: the plain loop.
@@ -66,7 +57,6 @@ struct Lanes<unsigned char> {
     static __m128i eq(__m128i a, __m128i b) noexcept { return _mm_cmpeq_epi8(a, b); }
     static __m128i add(__m128i a, __m128i b) noexcept { return _mm_add_epi8(a, b); }
     static __m128i less(__m128i a, __m128i b) noexcept { return _mm_cmplt_epi8(a, b); }
-    static __m128i ascii(__m128i v) noexcept { return _mm_cmpgt_epi8(v, _mm_set1_epi8(-1)); }
     static constexpr int kSignBit = 0x80;
 };
 template <>
@@ -75,10 +65,6 @@ struct Lanes<char16_t> {
     static __m128i eq(__m128i a, __m128i b) noexcept { return _mm_cmpeq_epi16(a, b); }
     static __m128i add(__m128i a, __m128i b) noexcept { return _mm_add_epi16(a, b); }
     static __m128i less(__m128i a, __m128i b) noexcept { return _mm_cmplt_epi16(a, b); }
-    static __m128i ascii(__m128i v) noexcept
-    {
-        return _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xFF80))), _mm_setzero_si128());
-    }
     static constexpr int kSignBit = 0x8000;
 };
 
@@ -102,8 +88,6 @@ __attribute__((always_inline)) inline __m128i block_goes_on(const Unit *a, const
     __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b));
     __m128i go = F == Fold::none ? L::eq(x, y)
                                  : L::eq(_mm_or_si128(x, case_bit<Unit>(x, 'A')), _mm_or_si128(y, case_bit<Unit>(y, 'A')));
-    if (F == Fold::ascii_assisted)
-        go = _mm_and_si128(go, _mm_or_si128(L::eq(x, y), L::ascii(_mm_or_si128(x, y))));
     if (Terminated)
         go = _mm_andnot_si128(L::eq(x, _mm_setzero_si128()), go);
     return go;

@@ -59,7 +59,7 @@ bool folds_ascii_as_c(const T *table, Lower lower) noexcept
 
 // The first i < n at which a[i] and b[i] differ under the locale's fold
 // lower (or a[i] is the terminator, with Terminated). Blocks are scanned
-// with F (none or ascii_assisted) and lower settles where they stop.
+// with F and lower settles where they stop.
 template <Fold F, bool Terminated, typename Unit, typename Lower>
 std::size_t first_folded_stop(const Unit *a, const Unit *b, std::size_t n, Lower lower) noexcept
 {
@@ -79,35 +79,48 @@ template <bool Terminated, typename Unit, typename T, typename Lower>
 std::size_t locale_stop(const Unit *a, const Unit *b, std::size_t n, const T *table, Lower lower) noexcept
 {
     if (folds_ascii_as_c(table, lower))
-        return first_folded_stop<Fold::ascii_assisted, Terminated>(a, b, n, lower);
+        return first_folded_stop<Fold::ascii, Terminated>(a, b, n, lower);
     return first_folded_stop<Fold::none, Terminated>(a, b, n, lower);
 }
 
+// Outside "C", out of line: the "C" paths below stay free of its set-up.
 template <bool Terminated>
-std::size_t narrow_stop(const tvx::LocaleUse &loc, const unsigned char *a, const unsigned char *b,
-                        std::size_t n) noexcept
+[[gnu::noinline]] std::size_t locale_narrow_stop(const tvx::LocaleUse &loc, const unsigned char *a,
+                                                 const unsigned char *b, std::size_t n) noexcept
 {
-    if (loc.ctype().is_c)
-        return tvx::ascii::first_stop<Fold::ascii, Terminated>(a, b, n);
     const uint8_t *lower = loc.ctype().narrow_lower;
     return locale_stop<Terminated>(a, b, n, lower, [lower](unsigned char u) { return lower[u]; });
 }
 
-int32_t wide_icompare(const char16_t *a, const char16_t *b, std::size_t limit) noexcept
+template <bool Terminated>
+__attribute__((always_inline)) inline std::size_t narrow_stop(const tvx::LocaleUse &loc, const unsigned char *a,
+                                                              const unsigned char *b, std::size_t n) noexcept
 {
-    tvx::LocaleUse loc;
-    std::size_t i;
-    if (loc.ctype().is_c) {
-        i = tvx::ascii::first_stop<Fold::ascii, true>(a, b, limit);
-        if (i == limit)
-            return 0;
-        return int32_t{tvx::ascii::fold(tvx::read_unit(a + i))} - int32_t{tvx::ascii::fold(tvx::read_unit(b + i))};
-    }
+    if (loc.ctype().is_c)
+        return tvx::ascii::first_stop<Fold::ascii, Terminated>(a, b, n);
+    return locale_narrow_stop<Terminated>(loc, a, b, n);
+}
+
+[[gnu::noinline]] int32_t locale_wide_icompare(const tvx::LocaleUse &loc, const char16_t *a, const char16_t *b,
+                                               std::size_t limit) noexcept
+{
     auto lower = [&loc](char16_t u) { return loc.fold_wide(u); };
-    i = locale_stop<true>(a, b, limit, loc.ctype().wide_lower, lower);
+    std::size_t i = locale_stop<true>(a, b, limit, loc.ctype().wide_lower, lower);
     if (i == limit)
         return 0;
     return int32_t{lower(tvx::read_unit(a + i))} - int32_t{lower(tvx::read_unit(b + i))};
+}
+
+__attribute__((always_inline)) inline int32_t wide_icompare(const char16_t *a, const char16_t *b,
+                                                            std::size_t limit) noexcept
+{
+    tvx::LocaleUse loc;
+    if (!loc.ctype().is_c)
+        return locale_wide_icompare(loc, a, b, limit);
+    std::size_t i = tvx::ascii::first_stop<Fold::ascii, true>(a, b, limit);
+    if (i == limit)
+        return 0;
+    return int32_t{tvx::ascii::fold(tvx::read_unit(a + i))} - int32_t{tvx::ascii::fold(tvx::read_unit(b + i))};
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ struct Wide<unsigned char> {
     static TVX_AVX2 __m256i eq(__m256i a, __m256i b) noexcept { return _mm256_cmpeq_epi8(a, b); }
     static TVX_AVX2 __m256i add(__m256i a, __m256i b) noexcept { return _mm256_add_epi8(a, b); }
     static TVX_AVX2 __m256i less(__m256i a, __m256i b) noexcept { return _mm256_cmpgt_epi8(b, a); }
-    static TVX_AVX2 __m256i ascii(__m256i v) noexcept { return _mm256_cmpgt_epi8(v, _mm256_set1_epi8(-1)); }
     static constexpr int kSignBit = 0x80;
 };
 template <>
@@ -31,11 +30,6 @@ struct Wide<char16_t> {
     static TVX_AVX2 __m256i eq(__m256i a, __m256i b) noexcept { return _mm256_cmpeq_epi16(a, b); }
     static TVX_AVX2 __m256i add(__m256i a, __m256i b) noexcept { return _mm256_add_epi16(a, b); }
     static TVX_AVX2 __m256i less(__m256i a, __m256i b) noexcept { return _mm256_cmpgt_epi16(b, a); }
-    static TVX_AVX2 __m256i ascii(__m256i v) noexcept
-    {
-        return _mm256_cmpeq_epi16(_mm256_and_si256(v, _mm256_set1_epi16(static_cast<short>(0xFF80))),
-                                  _mm256_setzero_si256());
-    }
     static constexpr int kSignBit = 0x8000;
 };
 
@@ -56,8 +50,6 @@ TVX_AVX2 __m256i goes_on32(const Unit *a, const Unit *b) noexcept
     __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(a));
     __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b));
     __m256i go = F == Fold::none ? L::eq(x, y) : L::eq(lower32<Unit>(x), lower32<Unit>(y));
-    if (F == Fold::ascii_assisted)
-        go = _mm256_and_si256(go, _mm256_or_si256(L::eq(x, y), L::ascii(_mm256_or_si256(x, y))));
     if (Terminated)
         go = _mm256_andnot_si256(L::eq(x, _mm256_setzero_si256()), go);
     return go;
@@ -174,8 +166,6 @@ TVX_SCAN_LONG(Fold::none, false)
 TVX_SCAN_LONG(Fold::none, true)
 TVX_SCAN_LONG(Fold::ascii, false)
 TVX_SCAN_LONG(Fold::ascii, true)
-TVX_SCAN_LONG(Fold::ascii_assisted, false)
-TVX_SCAN_LONG(Fold::ascii_assisted, true)
 
 }  // namespace tvx::ascii
 #endif

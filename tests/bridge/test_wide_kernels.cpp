@@ -305,8 +305,6 @@ void check_case_scans_of(const GuardedPages &ga, const GuardedPages &gb, std::mt
     check_case_scans<Fold::none, true, Unit>(ga, gb, rng);
     check_case_scans<Fold::ascii, false, Unit>(ga, gb, rng);
     check_case_scans<Fold::ascii, true, Unit>(ga, gb, rng);
-    check_case_scans<Fold::ascii_assisted, false, Unit>(ga, gb, rng);
-    check_case_scans<Fold::ascii_assisted, true, Unit>(ga, gb, rng);
 }
 
 TEST(CaseBlocks, ScansAgreeWithThePlainLoopBeforeAnUnreadablePage)
