@@ -154,27 +154,44 @@ template <Fold F, bool Terminated, typename Unit>
 std::size_t scan_long(const Unit *a, const Unit *b, std::size_t n) noexcept;
 #endif
 
-// first_stop_plain a block at a time: two blocks at once where both pages
-// hold them, as they do for most short strings, then the long scan.
+// The stop within the first two blocks, read at once where both pages hold
+// them, as they do for most short strings: true with i the stop (at most
+// n); false with i the units seen alike (none where the blocks were not
+// read) for a longer scan to go on from.
+template <Fold F, bool Terminated, typename Unit>
+__attribute__((always_inline)) inline bool head_stop(const Unit *a, const Unit *b, std::size_t n, std::size_t &i) noexcept
+{
+    i = 0;
+    if (n == 0)  // nothing may be read
+        return true;
+#if defined(TVX_SSE2)
+    constexpr std::size_t units = 16 / sizeof(Unit);
+    if (!within_page(a, 32) || !within_page(b, 32))  // units past n never decide
+        return false;
+    __m128i go0 = block_goes_on<F, Terminated>(a, b), go1 = block_goes_on<F, Terminated>(a + units, b + units);
+    if (unsigned m = ~(static_cast<unsigned>(_mm_movemask_epi8(go0)) | static_cast<unsigned>(_mm_movemask_epi8(go1)) << 16)) {
+        std::size_t at = unit_of<Unit>(m);
+        i = at < n ? at : n;
+        return true;
+    }
+    i = 2 * units < n ? 2 * units : n;
+    return i == n;
+#else
+    (void)a, (void)b;
+    return false;
+#endif
+}
+
+// first_stop_plain a block at a time: the first two blocks inline, then the
+// long scan.
 template <Fold F, bool Terminated, typename Unit>
 inline std::size_t first_stop(const Unit *a, const Unit *b, std::size_t n) noexcept
 {
+    std::size_t i;
+    if (head_stop<F, Terminated>(a, b, n, i))
+        return i;
 #if defined(TVX_SSE2)
-    constexpr std::size_t units = 16 / sizeof(Unit);
-    if (n == 0)  // nothing may be read
-        return 0;
-    if (within_page(a, 32) && within_page(b, 32)) {  // units past n never decide
-        __m128i go0 = block_goes_on<F, Terminated>(a, b), go1 = block_goes_on<F, Terminated>(a + units, b + units);
-        unsigned m = ~(static_cast<unsigned>(_mm_movemask_epi8(go0)) | static_cast<unsigned>(_mm_movemask_epi8(go1)) << 16);
-        if (m) {
-            std::size_t at = unit_of<Unit>(m);
-            return at < n ? at : n;
-        }
-        if (n <= 2 * units)
-            return n;
-        return 2 * units + scan_long<F, Terminated>(a + 2 * units, b + 2 * units, n - 2 * units);
-    }
-    return scan_long<F, Terminated>(a, b, n);
+    return i + scan_long<F, Terminated>(a + i, b + i, n - i);
 #else
     return first_stop_plain<F, Terminated>(a, b, n);
 #endif

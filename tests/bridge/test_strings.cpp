@@ -439,6 +439,48 @@ TEST(Compare, HighUnitsAreUnsigned)
     EXPECT_EQ(Wcsncmp(hi, lo, 3), 0xFFFE);
 }
 
+// Strcmp, Strncmp and Memcmp on random bytes of every length up to 300,
+// ending at random distances before an unreadable page, against the sign of
+// a byte loop: the first blocks are read at once, the rest by the C library.
+TEST(Compare, NarrowAgreesWithAByteLoopBeforeAnUnreadablePage)
+{
+    GuardedPages pa, pb;
+    std::mt19937 rng(23);
+    auto loop = [](const std::string &x, const std::string &y, std::size_t n, bool strings) {
+        for (std::size_t i = 0; i < n; ++i) {
+            unsigned char u = i < x.size() ? x[i] : 0, v = i < y.size() ? y[i] : 0;
+            if (u != v)
+                return u < v ? -1 : 1;
+            if (strings && u == 0)
+                return 0;
+        }
+        return 0;
+    };
+    for (std::size_t len = 0; len <= 300; ++len) {
+        for (int round = 0; round < 4; ++round) {
+            std::string x(len, 'a');
+            for (char &c : x)
+                c = "ab\x80\xff"[rng() % 4];
+            std::string y = x;
+            if (len && round > 0)
+                y[rng() % len] = "ab\x80\xff"[rng() % 4];
+            if (len && round == 3)
+                y.resize(rng() % len);
+            char *a = pa.end_bytes() - x.size() - 1 - rng() % 20, *b = pb.end_bytes() - y.size() - 1 - rng() % 20;
+            std::memcpy(a, x.c_str(), x.size() + 1);
+            std::memcpy(b, y.c_str(), y.size() + 1);
+            const auto count = static_cast<uint32_t>(rng() % (len + 2));
+            const std::size_t both = std::min(x.size(), y.size());
+            SCOPED_TRACE(testing::Message() << "len " << len << " round " << round << " count " << count);
+            EXPECT_EQ(Strcmp(a, b), loop(x, y, len + 1, true));
+            EXPECT_EQ(Strncmp(a, b, count), loop(x, y, count, true));
+            EXPECT_EQ(Memcmp(a, b, static_cast<uint32_t>(both)), loop(x, y, both, false));
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
 TEST(Compare, CountZeroReadsNeitherString)
 {
     EXPECT_EQ(Strncmp(nullptr, nullptr, 0), 0);
