@@ -55,12 +55,15 @@ struct Texts {
     std::size_t bytes() const { return a.size() * sizeof(Unit); }
 };
 
-// Runs fn on texts of n units in the given LC_CTYPE; ours and the peers get
-// texts of the same bytes.
+template <typename Unit>
+using Shared = std::shared_ptr<Texts<Unit>>;
+
+// Runs fn on the texts t in the given LC_CTYPE. Ours and the peers run on
+// the same texts (the wide rows' peers on narrow ones of the same bytes),
+// so that none gains from where its text happens to lie.
 template <typename Unit, typename Fn>
-auto loop(const char *locale, std::size_t n, bool near, Fn fn)
+auto loop(const char *locale, Shared<Unit> t, Fn fn)
 {
-    auto t = std::make_shared<Texts<Unit>>(n, near);
     return [locale, t, fn](benchmark::State &state) {
         if (!Setlocale(TAVIX_LC_CTYPE, locale)) {
             state.SkipWithError("no such locale");
@@ -86,49 +89,48 @@ struct Place {
 };
 constexpr Place kPlaces[] = {{"C", "C"}, {"german", "1252"}};
 
-// Each comparison against the C library's at the size of `bytes`.
-void against_peers(const Place &at, std::size_t bytes, const std::string &size, bool near)
+// Each comparison against the C library's, on texts of one size and kind.
+void against_peers(const Place &at, const std::string &size, bool near, Shared<char> n, Shared<char16_t> wn)
 {
-    const std::string tail = std::string("/") + at.name + (near ? "/near" : "/equal");
-    const std::size_t n = bytes, wn = bytes / 2;
+    const std::string kind = near ? "/near" : "/equal", tail = std::string("/") + at.name + kind;
     const char *c = "C";
-    auto strcasecmp_peer = loop<char>(c, n, near, [](Narrow a, Narrow b, uint32_t) { return strcasecmp(a, b); });
-    auto strncasecmp_peer = loop<char>(c, n, near, [](Narrow a, Narrow b, uint32_t k) { return strncasecmp(a, b, k); });
+    auto strcasecmp_peer = loop<char>(c, n, [](Narrow a, Narrow b, uint32_t) { return strcasecmp(a, b); });
+    auto strncasecmp_peer = loop<char>(c, n, [](Narrow a, Narrow b, uint32_t k) { return strncasecmp(a, b, k); });
     const char *l = at.locale;
-    perf::compare("_Stricmp" + tail, "strcasecmp", size,
-                  loop<char>(l, n, near, [](Narrow a, Narrow b, uint32_t) { return _Stricmp(a, b); }), strcasecmp_peer,
+    perf::compare("_Stricmp" + tail, "strcasecmp" + kind, size,
+                  loop<char>(l, n, [](Narrow a, Narrow b, uint32_t) { return _Stricmp(a, b); }), strcasecmp_peer,
                   1.1);
-    perf::compare("_Strnicmp" + tail, "strncasecmp", size,
-                  loop<char>(l, n, near, [](Narrow a, Narrow b, uint32_t k) { return _Strnicmp(a, b, k); }),
+    perf::compare("_Strnicmp" + tail, "strncasecmp" + kind, size,
+                  loop<char>(l, n, [](Narrow a, Narrow b, uint32_t k) { return _Strnicmp(a, b, k); }),
                   strncasecmp_peer, 1.1);
-    perf::compare("_Memicmp" + tail, "strncasecmp", size,
-                  loop<char>(l, n, near, [](Narrow a, Narrow b, uint32_t k) { return _Memicmp(a, b, k); }),
+    perf::compare("_Memicmp" + tail, "strncasecmp" + kind, size,
+                  loop<char>(l, n, [](Narrow a, Narrow b, uint32_t k) { return _Memicmp(a, b, k); }),
                   strncasecmp_peer, 1.1);
-    perf::compare("_Wcsicmp" + tail, "strcasecmp", size,
-                  loop<char16_t>(l, wn, near, [](Wide a, Wide b, uint32_t) { return _Wcsicmp(a, b); }),
+    perf::compare("_Wcsicmp" + tail, "strcasecmp" + kind, size,
+                  loop<char16_t>(l, wn, [](Wide a, Wide b, uint32_t) { return _Wcsicmp(a, b); }),
                   strcasecmp_peer, 1.1);
-    perf::compare("_Wcsnicmp" + tail, "strncasecmp", size,
-                  loop<char16_t>(l, wn, near, [](Wide a, Wide b, uint32_t k) { return _Wcsnicmp(a, b, k); }),
+    perf::compare("_Wcsnicmp" + tail, "strncasecmp" + kind, size,
+                  loop<char16_t>(l, wn, [](Wide a, Wide b, uint32_t k) { return _Wcsnicmp(a, b, k); }),
                   strncasecmp_peer, 1.1);
 }
 
 // Six units, equal but for case, beside the plain loop on the same units.
-void against_loop(const Place &at)
+void against_loop(const Place &at, Shared<char> n, Shared<char16_t> wn)
 {
     const std::string tail = std::string("/") + at.name;
     const char *l = at.locale;
-    auto narrow_loop = loop<char>("C", 6, false, [](Narrow a, Narrow b, uint32_t) { return loop_icmp(a, b, ~std::size_t{0}); });
-    auto wide_loop = loop<char16_t>("C", 6, false, [](Wide a, Wide b, uint32_t) { return loop_icmp(a, b, ~std::size_t{0}); });
-    perf::compare("_Stricmp" + tail, "plain_icmp", "6", loop<char>(l, 6, false, [](Narrow a, Narrow b, uint32_t) { return _Stricmp(a, b); }),
+    auto narrow_loop = loop<char>("C", n, [](Narrow a, Narrow b, uint32_t) { return loop_icmp(a, b, ~std::size_t{0}); });
+    auto wide_loop = loop<char16_t>("C", wn, [](Wide a, Wide b, uint32_t) { return loop_icmp(a, b, ~std::size_t{0}); });
+    perf::compare("_Stricmp" + tail, "plain_icmp", "6", loop<char>(l, n, [](Narrow a, Narrow b, uint32_t) { return _Stricmp(a, b); }),
                   narrow_loop, 1.0);
     perf::compare("_Strnicmp" + tail, "plain_icmp", "6",
-                  loop<char>(l, 6, false, [](Narrow a, Narrow b, uint32_t k) { return _Strnicmp(a, b, k); }), narrow_loop, 1.0);
+                  loop<char>(l, n, [](Narrow a, Narrow b, uint32_t k) { return _Strnicmp(a, b, k); }), narrow_loop, 1.0);
     perf::compare("_Memicmp" + tail, "plain_icmp", "6",
-                  loop<char>(l, 6, false, [](Narrow a, Narrow b, uint32_t k) { return _Memicmp(a, b, k); }), narrow_loop, 1.0);
+                  loop<char>(l, n, [](Narrow a, Narrow b, uint32_t k) { return _Memicmp(a, b, k); }), narrow_loop, 1.0);
     perf::compare("_Wcsicmp" + tail, "plain_icmp_wide", "6",
-                  loop<char16_t>(l, 6, false, [](Wide a, Wide b, uint32_t) { return _Wcsicmp(a, b); }), wide_loop, 1.0);
+                  loop<char16_t>(l, wn, [](Wide a, Wide b, uint32_t) { return _Wcsicmp(a, b); }), wide_loop, 1.0);
     perf::compare("_Wcsnicmp" + tail, "plain_icmp_wide", "6",
-                  loop<char16_t>(l, 6, false, [](Wide a, Wide b, uint32_t k) { return _Wcsnicmp(a, b, k); }), wide_loop, 1.0);
+                  loop<char16_t>(l, wn, [](Wide a, Wide b, uint32_t k) { return _Wcsnicmp(a, b, k); }), wide_loop, 1.0);
 }
 
 // The case changes at 16 units in "C", which stay ahead of a plain loop.
@@ -154,12 +156,17 @@ void case_change(const char *ours, const char *peer, bool upper, Ours fn)
 
 int main(int argc, char **argv)
 {
-    for (const Place &at : kPlaces) {
-        against_loop(at);
-        for (auto [bytes, size] : {std::pair<std::size_t, const char *>{16, "16B"}, {4096, "4KiB"}, {1 << 20, "1MiB"}})
-            for (bool near : {false, true})
-                against_peers(at, bytes, size, near);
-    }
+    auto six = std::make_shared<Texts<char>>(6, false);
+    auto wide_six = std::make_shared<Texts<char16_t>>(6, false);
+    for (const Place &at : kPlaces)
+        against_loop(at, six, wide_six);
+    for (auto [bytes, size] : {std::pair<std::size_t, const char *>{16, "16B"}, {4096, "4KiB"}, {1 << 20, "1MiB"}})
+        for (bool near : {false, true}) {
+            auto n = std::make_shared<Texts<char>>(bytes, near);
+            auto wn = std::make_shared<Texts<char16_t>>(bytes / 2, near);
+            for (const Place &at : kPlaces)
+                against_peers(at, size, near, n, wn);
+        }
     case_change<char>("_Strupr", "plain_upper", true, [](char *s) { return _Strupr(s); });
     case_change<char>("_Strlwr", "plain_lower", false, [](char *s) { return _Strlwr(s); });
     case_change<char16_t>("_Wcsupr", "plain_upper_wide", true, [](char16_t *s) { return _Wcsupr(s); });

@@ -182,6 +182,47 @@ __attribute__((always_inline)) inline bool head_stop(const Unit *a, const Unit *
 #endif
 }
 
+// head_stop for bytes folded as "C" does, with the order of the folded
+// bytes at the stop (-1, 0 or 1; 0 where both hold the terminator or i is
+// n) taken from the blocks themselves: short strings need no second read.
+template <bool Terminated>
+__attribute__((always_inline)) inline bool head_order(const unsigned char *a, const unsigned char *b, std::size_t n,
+                                                      std::size_t &i, int32_t &order) noexcept
+{
+    order = 0;
+#if defined(TVX_SSE2)
+    i = 0;
+    if (n == 0)
+        return true;
+    if (!within_page(a, 32) || !within_page(b, 32))
+        return false;
+    unsigned go = 0, same = 0, above = 0;
+    for (int k = 0; k < 2; ++k) {
+        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + 16 * k));
+        __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + 16 * k));
+        __m128i fx = _mm_or_si128(x, case_bit<unsigned char>(x, 'A')), fy = _mm_or_si128(y, case_bit<unsigned char>(y, 'A'));
+        __m128i eq = _mm_cmpeq_epi8(fx, fy);
+        __m128i on = Terminated ? _mm_andnot_si128(_mm_cmpeq_epi8(x, _mm_setzero_si128()), eq) : eq;
+        go |= static_cast<unsigned>(_mm_movemask_epi8(on)) << (16 * k);
+        same |= static_cast<unsigned>(_mm_movemask_epi8(eq)) << (16 * k);
+        above |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(fx, fy), fx))) << (16 * k);
+    }
+    if (unsigned stop = ~go) {
+        unsigned at = static_cast<unsigned>(__builtin_ctz(stop));
+        i = at < n ? at : n;
+        if (at < n && !(same >> at & 1))
+            order = above >> at & 1 ? 1 : -1;
+        return true;
+    }
+    i = n < 32 ? n : 32;
+    return i == n;
+#else
+    i = 0;
+    (void)a, (void)b;
+    return n == 0;
+#endif
+}
+
 // first_stop_plain a block at a time: the first two blocks inline, then the
 // long scan.
 template <Fold F, bool Terminated, typename Unit>

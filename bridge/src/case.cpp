@@ -135,7 +135,11 @@ int32_t TAVIX_CALL _Memicmp(const void *buf1, const void *buf2, uint32_t count)
     auto *a = static_cast<const unsigned char *>(buf1);
     auto *b = static_cast<const unsigned char *>(buf2);
     tvx::LocaleUse loc;
-    std::size_t i = narrow_stop<false>(loc, a, b, count);
+    std::size_t i;
+    int32_t head;
+    if (loc.ctype().is_c && tvx::ascii::head_order<false>(a, b, count, i, head))
+        return head;
+    i = narrow_stop<false>(loc, a, b, count);
     if (i == count)
         return 0;
     const uint8_t *lower = loc.ctype().narrow_lower;
@@ -147,7 +151,11 @@ int32_t TAVIX_CALL _Stricmp(const char *str1, const char *str2)
     auto *a = reinterpret_cast<const unsigned char *>(str1);
     auto *b = reinterpret_cast<const unsigned char *>(str2);
     tvx::LocaleUse loc;
-    std::size_t i = narrow_stop<true>(loc, a, b, kUnbounded);
+    std::size_t i;
+    int32_t head;
+    if (loc.ctype().is_c && tvx::ascii::head_order<true>(a, b, kUnbounded, i, head))
+        return head;
+    i = narrow_stop<true>(loc, a, b, kUnbounded);
     const uint8_t *lower = loc.ctype().narrow_lower;
     return a[i] == b[i] ? 0 : order(lower[a[i]], lower[b[i]]);
 }
@@ -159,7 +167,11 @@ int32_t TAVIX_CALL _Strnicmp(const char *str1, const char *str2, uint32_t count)
     if (count == 0)
         return 0;
     tvx::LocaleUse loc;
-    std::size_t i = narrow_stop<true>(loc, a, b, count);
+    std::size_t i;
+    int32_t head;  // in "C" a terminator orders as its fold does
+    if (loc.ctype().is_c && tvx::ascii::head_order<true>(a, b, count, i, head))
+        return head;
+    i = narrow_stop<true>(loc, a, b, count);
     if (i == count || a[i] == b[i])
         return 0;
     if (a[i] == 0 || b[i] == 0)  // a terminator decides unfolded
