@@ -103,7 +103,7 @@ __attribute__((always_inline)) inline unsigned block_stops(const Unit *a, const 
 // Whole 16-byte blocks from p that p's page holds.
 inline std::size_t blocks_in_page(const void *p) noexcept
 {
-    return (kPage - (reinterpret_cast<std::uintptr_t>(p) & (kPage - 1))) / 16;
+    return page_room(p) / 16;
 }
 
 template <typename Unit>

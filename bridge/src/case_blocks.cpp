@@ -61,12 +61,6 @@ TVX_AVX2 unsigned stops32(const Unit *a, const Unit *b) noexcept
     return ~static_cast<unsigned>(_mm256_movemask_epi8(goes_on32<F, Terminated>(a, b)));
 }
 
-// Bytes from p to the end of its page.
-inline std::uintptr_t page_room(const void *p) noexcept
-{
-    return kPage - (reinterpret_cast<std::uintptr_t>(p) & (kPage - 1));
-}
-
 // scan_sse2 in 32-byte blocks. Where a block would cross the end of either
 // page, the block is read back from its start, to end within both pages,
 // over units already found alike (or, at the very start, units are taken

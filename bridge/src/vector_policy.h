@@ -29,11 +29,14 @@ namespace tvx {
 
 inline constexpr std::uintptr_t kPage = 4096;  // the smallest page of every target
 
+// Bytes from p to the end of its page.
+inline std::uintptr_t page_room(const void *p) noexcept
+{
+    return kPage - (reinterpret_cast<std::uintptr_t>(p) & (kPage - 1));
+}
+
 // Whether `bytes` bytes from p lie in p's page, so that reading them faults
 // nowhere the plain loop, which reads p, would not.
-inline bool within_page(const void *p, std::uintptr_t bytes) noexcept
-{
-    return (reinterpret_cast<std::uintptr_t>(p) & (kPage - 1)) <= kPage - bytes;
-}
+inline bool within_page(const void *p, std::uintptr_t bytes) noexcept { return page_room(p) >= bytes; }
 
 }  // namespace tvx

@@ -42,8 +42,8 @@ inline std::size_t clamp(const char16_t *s, std::size_t n) noexcept
 // Bytes by which a read of bytes from p would run past p's page; 0 for none.
 inline std::uintptr_t overrun(const char16_t *p, std::uintptr_t bytes) noexcept
 {
-    std::uintptr_t end = (addr(p) & (kPage - 1)) + bytes;
-    return end > kPage ? end - kPage : 0;
+    std::uintptr_t room = page_room(p);
+    return bytes > room ? bytes - room : 0;
 }
 
 template <class V>
@@ -236,7 +236,7 @@ struct Kernels {
         while (i < n) {
             if (!(addr(a + i) & (4 * B - 1))) {
                 // Blocks of four that b's page holds whole, none starting at or past n.
-                std::size_t blocks = at_most((kPage - (addr(b + i) & (kPage - 1))) / (4 * B), (n - i - 1) / (4 * U) + 1);
+                std::size_t blocks = at_most(page_room(b + i) / (4 * B), (n - i - 1) / (4 * U) + 1);
                 for (; blocks; --blocks, i += 4 * U)
                     if (std::size_t k = diff4(a + i, b + i); k < 4 * U)
                         return at_most(i + k, n);
