@@ -2,6 +2,7 @@
 // back, one unit to one unit, so a string keeps its length.
 #include "ctype_tables.h"
 #include "locale_state.h"
+#include "unit_access.h"
 
 #include <cstring>
 #include <memory>
@@ -59,8 +60,8 @@ void map_case_narrow(const LocaleUse &loc, char *str, bool upper) noexcept
 void map_case_wide(const LocaleUse &loc, char16_t *str, bool upper) noexcept
 {
     const char16_t *map = upper ? loc.ctype().wide_upper : loc.ctype().wide_lower;
-    for (; *str; ++str)
-        *str = map[*str];
+    for (char16_t u; (u = read_unit(str)) != 0; ++str)
+        write_unit(str, map[u]);
 }
 
 }  // namespace tvx

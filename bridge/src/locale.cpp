@@ -4,6 +4,7 @@
 #include "internal.h"
 #include "locale_names.h"
 #include "locale_state.h"
+#include "unit_access.h"
 
 #include "../platform/locale_db.h"
 
@@ -216,7 +217,7 @@ char16_t *TAVIX_CALL _Wsetlocale(int32_t category, const char16_t *locale)
         std::string narrow;
         if (locale) {
             std::size_t n = 0;
-            while (locale[n])
+            while (tvx::read_unit(locale + n))
                 ++n;
             narrow.resize(2 * n + 1);
             if (!tvx::current_code_page(s).to_narrow(locale, narrow.data(), narrow.size())) {
