@@ -21,6 +21,10 @@ struct ThreadState {
 
 ThreadState &thread_state() noexcept;
 
+// -1, 0 or 1 by the sign of a C library comparison, which may return any
+// magnitude.
+inline int32_t sign(int v) noexcept { return (v > 0) - (v < 0); }
+
 inline void set_error(int32_t value) noexcept { thread_state().error = value; }
 inline int32_t error() noexcept { return thread_state().error; }
 

@@ -5,8 +5,6 @@
 
 namespace {
 
-int sign(int v) noexcept { return (v > 0) - (v < 0); }
-
 // dest lies inside (src, src + count): a front-to-back byte copy repeats the
 // first `gap` bytes of src. Each chunk copies only bytes that already hold
 // their final value into the area just after them, so no chunk overlaps its
@@ -71,7 +69,7 @@ int32_t TAVIX_CALL Memcmp(const void *buf1, const void *buf2, uint32_t count)
     std::size_t i;
     if (tvx::ascii::head_stop<tvx::ascii::Fold::none, false>(a, b, count, i))
         return i == count ? 0 : (a[i] > b[i]) - (a[i] < b[i]);
-    return sign(std::memcmp(a + i, b + i, count - i));
+    return tvx::sign(std::memcmp(a + i, b + i, count - i));
 }
 
 void TAVIX_CALL _Swab(const void *src, void *dest, int32_t count)

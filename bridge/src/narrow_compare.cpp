@@ -3,11 +3,9 @@
 
 #include <cstring>
 
+using tvx::sign;
 using tvx::ascii::Fold;
 using Bytes = const unsigned char *;
-
-// The C library orders bytes as unsigned but may return any magnitude.
-static int32_t sign(int v) noexcept { return (v > 0) - (v < 0); }
 
 // -1, 0 or 1 as the bytes at the stop i of a and b order them.
 static int32_t order_at(Bytes a, Bytes b, std::size_t i) noexcept { return (a[i] > b[i]) - (a[i] < b[i]); }

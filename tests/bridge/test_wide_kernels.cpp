@@ -36,10 +36,10 @@ std::vector<KernelSet> kernel_sets()
     return sets;
 }
 
-// Units that tell a byte scan from a unit scan, and ordinary ones.
+// RandomUnits that tell a byte scan from a unit scan, and ordinary ones.
 constexpr char16_t kTricky[] = {0x0001, 0x00FF, 0xFF00, 0x8000, 0x0080, 0xFFFF, 0x0100, 0x7FFF, u'a', u'b'};
 
-struct Units {
+struct RandomUnits {
     std::mt19937 rng{12345};
     char16_t nonzero()
     {
@@ -52,7 +52,7 @@ struct Units {
 };
 
 // The searches on s, which holds len units and its terminator.
-void check_scans(const KernelSet &set, const char16_t *s, std::size_t len, Units &u)
+void check_scans(const KernelSet &set, const char16_t *s, std::size_t len, RandomUnits &u)
 {
     EXPECT_EQ(set.k.wlen(s), ref::wlen(s));
     EXPECT_EQ(set.k.wcslen(s), ref::wlen(s));
@@ -72,7 +72,7 @@ void check_scans(const KernelSet &set, const char16_t *s, std::size_t len, Units
 TEST(WideKernels, ScansAgreeWithPlainLoops)
 {
     alignas(128) static char16_t buf[512];
-    Units u;
+    RandomUnits u;
     for (const KernelSet &set : kernel_sets())
         for (std::size_t offset = 0; offset < 64; ++offset)  // every unit position in a 128-byte block
             for (std::size_t len = 0; len <= 300; ++len) {
@@ -98,7 +98,7 @@ std::int32_t plain_cmp(const char16_t *a, const char16_t *b, std::size_t n)
 
 std::int32_t sign(std::int32_t d) { return (d > 0) - (d < 0); }
 
-void check_diff(const KernelSet &set, const char16_t *a, const char16_t *b, std::size_t len, Units &u)
+void check_diff(const KernelSet &set, const char16_t *a, const char16_t *b, std::size_t len, RandomUnits &u)
 {
     for (std::size_t n : {len + 1, len, u.below(len + 2), SIZE_MAX}) {
         EXPECT_EQ(set.k.wdiff(a, b, n), ref::wdiff(a, b, n)) << "n " << n;
@@ -113,7 +113,7 @@ void check_diff(const KernelSet &set, const char16_t *a, const char16_t *b, std:
 
 // a: len units and a terminator; b the same with one change at d (or none
 // when d == len), so the first difference can be anywhere.
-void make_pair(char16_t *a, char16_t *b, std::size_t len, Units &u)
+void make_pair(char16_t *a, char16_t *b, std::size_t len, RandomUnits &u)
 {
     for (std::size_t i = 0; i < len; ++i)
         a[i] = b[i] = u.nonzero();
@@ -134,7 +134,7 @@ void make_pair(char16_t *a, char16_t *b, std::size_t len, Units &u)
 TEST(WideKernels, DiffAgreesWithPlainLoop)
 {
     alignas(128) static char16_t abuf[512], bbuf[512];
-    Units u;
+    RandomUnits u;
     for (const KernelSet &set : kernel_sets())
         for (std::size_t oa = 0; oa < 16; ++oa)
             for (std::size_t ob = 0; ob < 16; ++ob)
@@ -153,7 +153,7 @@ TEST(WideKernels, DiffAgreesWithPlainLoop)
 }
 
 
-void fill(char16_t *s, std::size_t len, Units &u)
+void fill(char16_t *s, std::size_t len, RandomUnits &u)
 {
     for (std::size_t i = 0; i < len; ++i)
         s[i] = u.nonzero();
@@ -162,7 +162,7 @@ void fill(char16_t *s, std::size_t len, Units &u)
 TEST(WideKernels, ScansStopBeforeAnUnreadablePage)
 {
     GuardedPages g;
-    Units u;
+    RandomUnits u;
     for (const KernelSet &set : kernel_sets())
         for (std::size_t len = 0; len <= 300; ++len) {
             SCOPED_TRACE(set.name + " len " + std::to_string(len));
@@ -184,7 +184,7 @@ constexpr std::size_t kGaps[] = {0, 1, 2, 3, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33,
 TEST(WideKernels, DiffStopsBeforeAnUnreadablePage)
 {
     GuardedPages ga, gb;
-    Units u;
+    RandomUnits u;
     for (const KernelSet &set : kernel_sets())
         for (std::size_t len = 0; len <= 300; ++len)
             for (std::size_t gap : kGaps) {  // b ends gap units before its page does
@@ -207,7 +207,7 @@ TEST(WideKernels, DiffStopsBeforeAnUnreadablePage)
 TEST(WideKernels, DiffReadsNothingBeforeAPage)
 {
     GuardedPages ga, gb;
-    Units u;
+    RandomUnits u;
     for (const KernelSet &set : kernel_sets())
         for (std::size_t len = 0; len <= 70; ++len)
             for (std::size_t gap : kGaps) {
@@ -225,7 +225,7 @@ TEST(WideKernels, DiffReadsNothingBeforeAPage)
 TEST(WideKernels, DiffAcrossAPageBoundary)
 {
     GuardedPages ga, gb;
-    Units u;
+    RandomUnits u;
     constexpr std::size_t len = 300;
     for (const KernelSet &set : kernel_sets())
         for (std::size_t back = 0; back < 2 * len; ++back) {
@@ -243,7 +243,7 @@ TEST(WideKernels, DiffAcrossAPageBoundary)
 #if defined(TVX_SSE2)
 using tvx::ascii::Fold;
 
-// Units folding and not, units beside the letters, and units whose low byte
+// RandomUnits folding and not, units beside the letters, and units whose low byte
 // alone is an ASCII letter.
 template <typename Unit>
 const std::vector<Unit> kCasePool = {'a', 'A', 'z', 'Z', '@', '[', '`', '{', 'q', 'Q', 0x7F, 0x80, 0xC4, 0xE4, 0xFF};
