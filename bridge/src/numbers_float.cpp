@@ -74,8 +74,9 @@ struct CUnits {
     }
 };
 
+// Reads a wide unit as the narrow character the rule gives it, or 0.
 template <class Rule>
-struct Units : Rule {
+struct NarrowedUnits : Rule {
     char operator()(const char16_t *p) const noexcept
     {
         char c;
@@ -175,7 +176,7 @@ double to_double(Decimal &dec, bool negative) noexcept
 
 // A unit before the terminator without a narrow form.
 template <class Rule>
-bool has_unnarrowable(Units<Rule> at, const char16_t *p) noexcept
+bool has_unnarrowable(NarrowedUnits<Rule> at, const char16_t *p) noexcept
 {
     for (char c; tvx::read_unit(p); ++p)
         if (!at.narrow(tvx::read_unit(p), c))
@@ -215,6 +216,6 @@ double TAVIX_CALL Wcstod(const char16_t *str, char16_t **end)
 {
     tvx::LocaleUse loc;
     if (loc.ctype().is_c)
-        return convert(loc, str, end, Units<CUnits>{});
-    return convert(loc, str, end, Units<CodePageUnits>{{loc}});
+        return convert(loc, str, end, NarrowedUnits<CUnits>{});
+    return convert(loc, str, end, NarrowedUnits<CodePageUnits>{{loc}});
 }
