@@ -87,16 +87,18 @@ QString TextFromPointer(const void *address, bool wide)
 {
     if (!address)
         return QStringLiteral("(null)");
+    // b: n + 1 NUL units, given by reference; the wide path's storage form
+    // is the widening of their storage bytes and the narrowing back.
+    QString b;
     if (!wide) {
         auto *s = static_cast<const char *>(address);
-        QString b = NulUnits(qsizetype(Tavix::Strlen(s)) + 1);
-        Tavix::Strcpy(Tavix::ByRef(b), s);
-        return UpToNul(b);
+        Tavix::Strcpy(Tavix::ByRef(b, Tavix::ByRef::Nuls{qsizetype(Tavix::Strlen(s)) + 1}), s);
+    } else {
+        auto *s = static_cast<const char16_t *>(address);
+        Tavix::Wcscpy(Tavix::ByRef(b, Tavix::ByRef::Nuls{qsizetype(Tavix::Wcslen(s)) + 1}, Tavix::ByRef::Form::Storage),
+                      s);
     }
-    auto *s = static_cast<const char16_t *>(address);
-    QString b = WidenStorage(NulUnits(qsizetype(Tavix::Wcslen(s)) + 1));
-    Tavix::Wcscpy(Tavix::ByRef(b), s);
-    return UpToNul(NarrowToStorage(b));
+    return UpToNul(b);
 }
 
 namespace {

@@ -16,6 +16,7 @@ private slots:
     void narrow();
     void storageRoundTrip();
     void byRefCopiesTheWholeTemporary();
+    void storageFormIsTheWideningAndBack();
     void textFromPointer_data();
     void textFromPointer();
     void textFromNullCallsNothing();
@@ -101,6 +102,30 @@ void TextTest::byRefCopiesTheWholeTemporary()
     QString from = WidenStorage(QString::fromUtf16(u"\u20acz\0", 3));
     Tavix::Wcscpy(Tavix::ByRef(wide), Tavix::ByRef(from));
     QCOMPARE(NarrowToStorage(wide), QString::fromUtf16(u"\u20acz\0\0", 4));
+}
+
+// The wide reference path in one step gives the temporary, and the result,
+// that widening the storage, copy-in, copy-out and narrowing back give, for
+// every unit value in either byte.
+void TextTest::storageFormIsTheWideningAndBack()
+{
+    QString every(0xFFFF, Qt::Uninitialized);
+    for (qsizetype i = 0; i < every.size(); ++i)
+        every[i] = QChar(char16_t(i + 1));
+    const qsizetype bytes = 2 * every.size() + 2;  // and the NUL unit after it
+
+    QString widened = WidenStorage(every), direct = every;
+    const Tavix::ByRef stepwise(widened, false), inOne(direct, false, Tavix::ByRef::Form::Storage);
+    QCOMPARE(QByteArray(static_cast<const char *>(inOne), bytes),
+             QByteArray(static_cast<const char *>(stepwise), bytes));
+
+    QString room = WidenStorage(NulUnits(every.size() + 1)), result;
+    const QString source = every + QChar(0);
+    auto *from = reinterpret_cast<const char16_t *>(source.utf16());
+    Tavix::Wcscpy(Tavix::ByRef(room), from);
+    Tavix::Wcscpy(Tavix::ByRef(result, Tavix::ByRef::Nuls{every.size() + 1}, Tavix::ByRef::Form::Storage), from);
+    QCOMPARE(result, NarrowToStorage(room));
+    QCOMPARE(result, source);
 }
 
 void TextTest::textFromPointer_data()
