@@ -75,9 +75,38 @@ void CutAtFirst(QString &text, const QString &find)
         text.truncate(at);
 }
 
+namespace {
+
+// The index of text's first NUL unit, or -1. Each block is tested without a
+// branch, which the compiler turns into vector compares; built twice, the
+// wider vectors chosen where the processor has them.
+__attribute__((target_clones("avx2", "default"))) qsizetype FirstNul(const char16_t *u, qsizetype n)
+{
+    constexpr qsizetype block = 64;
+    qsizetype i = 0;
+    for (; i + block <= n; i += block) {
+        uint16_t nul = 0;
+        for (qsizetype j = 0; j < block; ++j)
+            nul |= u[i + j] == 0;
+        if (nul)
+            break;
+    }
+    for (; i < n; ++i)
+        if (!u[i])
+            return i;
+    return -1;
+}
+
+qsizetype FirstNul(const QString &text)
+{
+    return FirstNul(reinterpret_cast<const char16_t *>(text.constData()), text.size());
+}
+
+} // namespace
+
 QString UpToNul(const QString &text)
 {
-    qsizetype nul = text.indexOf(QChar(0));
+    qsizetype nul = FirstNul(text);
     return nul < 0 ? text : text.left(nul);
 }
 
@@ -112,7 +141,7 @@ public:
             kept_.reset();
             if (cut_)
                 return;
-            if (qsizetype nul = text.indexOf(QChar(0)); nul >= 0)
+            if (qsizetype nul = FirstNul(text); nul >= 0)
                 setText(text.left(nul));
         });
         connect(this, &QLineEdit::selectionChanged, this, [this] { kept_.reset(); });
@@ -156,7 +185,7 @@ public:
     {
         connect(this, &QPlainTextEdit::textChanged, this, [this] {
             const QString text = document()->toRawText();
-            if (qsizetype nul = text.indexOf(QChar(0)); nul >= 0) {
+            if (qsizetype nul = FirstNul(text); nul >= 0) {
                 QTextCursor cut(document());
                 cut.setPosition(int(nul));
                 cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
@@ -188,7 +217,7 @@ bool HasSurrogate(const QString &text, qsizetype n)
 void SetText(QWidget *box, QString text)
 {
     QString shown = std::move(text);
-    if (qsizetype nul = shown.indexOf(QChar(0)); nul >= 0)
+    if (qsizetype nul = FirstNul(shown); nul >= 0)
         shown.truncate(nul);
     if (auto *line = qobject_cast<QLineEdit *>(box)) {
         if (auto *ours = dynamic_cast<LineBox *>(line))

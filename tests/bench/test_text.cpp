@@ -166,6 +166,16 @@ void TextTest::boxesShowUpToNul_data()
     QTest::newRow("trailing NULs") << QString::fromUtf16(u"abc\0\0\0", 6) << "abc";
     QTest::newRow("spare room after NUL") << QString::fromUtf16(u"ab\0zz", 5) << "ab";
     QTest::newRow("starts with NUL") << QString::fromUtf16(u"\0abc", 4) << "";
+    // Long texts are searched a block at a time: the first NUL of several,
+    // on either side of a block's edge and in the part after the last block.
+    const QString longText(130, u'x');
+    QTest::newRow("long, no NUL") << longText << longText;
+    for (qsizetype at : {63, 64, 127, 128, 129}) {
+        QString text = longText;
+        text[at] = QChar(0);
+        text[129] = QChar(0);
+        QTest::addRow("long, NUL at %d", int(at)) << text << longText.left(at);
+    }
 }
 
 // Every kind of box the dialogs use shows a result up to its first NUL.
