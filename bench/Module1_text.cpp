@@ -97,9 +97,32 @@ __attribute__((target_clones("avx2", "default"))) qsizetype FirstNul(const char1
     return -1;
 }
 
-qsizetype FirstNul(const QString &text)
+const char16_t *UnitsOf(const QString &text) { return reinterpret_cast<const char16_t *>(text.constData()); }
+
+// From index from, where the search starts.
+qsizetype FirstNul(const QString &text, qsizetype from = 0)
 {
-    return FirstNul(reinterpret_cast<const char16_t *>(text.constData()), text.size());
+    const qsizetype nul = FirstNul(UnitsOf(text) + from, text.size() - from);
+    return nul < 0 ? nul : from + nul;
+}
+
+// How many leading units a and b share, none of them NUL; blocks as in
+// FirstNul.
+__attribute__((target_clones("avx2", "default"))) qsizetype SameAndNotNul(const char16_t *a, const char16_t *b,
+                                                                            qsizetype n)
+{
+    constexpr qsizetype block = 64;
+    qsizetype i = 0;
+    for (; i + block <= n; i += block) {
+        uint16_t stop = 0;
+        for (qsizetype j = 0; j < block; ++j)
+            stop |= (a[i + j] != b[i + j]) | (a[i + j] == 0);
+        if (stop)
+            break;
+    }
+    while (i < n && a[i] == b[i] && a[i])
+        ++i;
+    return i;
 }
 
 } // namespace
@@ -217,9 +240,20 @@ bool HasSurrogate(const QString &text, qsizetype n)
 void SetText(QWidget *box, QString text)
 {
     QString shown = std::move(text);
-    if (qsizetype nul = FirstNul(shown); nul >= 0)
+    auto *line = qobject_cast<QLineEdit *>(box);
+    // A line box compares its old text with the new on every setting, at no
+    // cost when both are one string: text equal to what the box holds is
+    // handed over as the box's own, found in the same pass as the NUL.
+    qsizetype checked = 0;
+    if (line) {
+        const QString held = line->text();
+        checked = SameAndNotNul(UnitsOf(shown), UnitsOf(held), qMin(shown.size(), held.size()));
+        if (checked > 0 && checked == held.size() && (checked == shown.size() || shown[checked] == QChar(0)))
+            shown = held;
+    }
+    if (qsizetype nul = FirstNul(shown, checked); nul >= 0)
         shown.truncate(nul);
-    if (auto *line = qobject_cast<QLineEdit *>(box)) {
+    if (line) {
         if (auto *ours = dynamic_cast<LineBox *>(line))
             ours->SetCut(shown);
         else

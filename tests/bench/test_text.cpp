@@ -22,6 +22,8 @@ private slots:
     void textFromNullCallsNothing();
     void boxesShowUpToNul_data();
     void boxesShowUpToNul();
+    void lineBoxesSetOverText_data();
+    void lineBoxesSetOverText();
     void multiLineBoxesHoldCrLf();
     void shortCutAgreesWithConverter();
     void cutAtFirst_data();
@@ -189,6 +191,44 @@ void TextTest::boxesShowUpToNul()
     for (QWidget *box : std::initializer_list<QWidget *>{&line, &multi, &label}) {
         SetText(box, text);
         QCOMPARE(TextOf(box), shown);
+    }
+}
+
+void TextTest::lineBoxesSetOverText_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the same") << "abc" << "abc" << "abc";
+    QTest::newRow("the same and NULs") << "abc" << QString::fromUtf16(u"abc\0zz", 6) << "abc";
+    QTest::newRow("longer") << "abc" << "abcd" << "abcd";
+    QTest::newRow("shorter") << "abcd" << "abc" << "abc";
+    QTest::newRow("shorter at a NUL") << "abc" << QString::fromUtf16(u"ab\0c", 4) << "ab";
+    QTest::newRow("empty") << "abc" << QString::fromUtf16(u"\0abc", 4) << "";
+    QTest::newRow("a NUL held too") << QString::fromUtf16(u"ab\0cd", 5) << QString::fromUtf16(u"ab\0cd", 5) << "ab";
+    const QString longText(200, u'x');
+    QString changed = longText;
+    changed[130] = u'y';
+    QTest::newRow("long, the same") << longText << longText + QChar(0) << longText;
+    QTest::newRow("long, one unit changed") << longText << changed << changed;
+    QTest::newRow("long, longer") << longText.left(130) << longText << longText;
+}
+
+// A line box set again shows the new text up to its first NUL, whatever it
+// held, and nothing stays selected.
+void TextTest::lineBoxesSetOverText()
+{
+    QFETCH(QString, held);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QLineEdit plain;
+    std::unique_ptr<QLineEdit> ours(NewLineBox());
+    for (QLineEdit *box : {&plain, ours.get()}) {
+        box->setText(held);  // however the box came to hold it
+        box->selectAll();
+        SetText(box, text);
+        QCOMPARE(box->text(), shown);
+        QVERIFY(!box->hasSelectedText());
     }
 }
 
