@@ -47,12 +47,10 @@ Crossing::~Crossing()
 {
     if (!back_)
         return;
-    if (pointers_) {
-        if (!wide_)
-            text_ = Widen(bytes_);
-        return;
-    }
-    ref_.reset();  // copy-out
+    if (!pointers_)
+        ref_.reset();  // copy-out
+    else if (!wide_)
+        text_ = Widen(bytes_);
 }
 
 Crossing::operator char *()
