@@ -84,20 +84,48 @@ EntryPoint Resolve(const char *name)
     return entry;
 }
 
-ByRef::ByRef(QString &text, bool back) : text_(text), back_(back)
+void ByRef::Allocate(qsizetype bytes)
 {
-    // Narrowed in place: one byte per unit at most, then NUL bytes to the end
-    // of a whole NUL unit.
-    const qsizetype units = (text.size() + 1) / 2 + 1;
-    store_.reset(new char16_t[size_t(units)]);
-    size_ = NarrowInto(text, bytes());
-    std::memset(bytes() + size_, 0, size_t(units * 2 - size_));
+    units_ = (bytes + 1) / 2 + 1;
+    store_.reset(new char16_t[size_t(units_)]);
+}
+
+void ByRef::EndAfter(qsizetype bytes)
+{
+    size_ = bytes;
+    std::memset(this->bytes() + size_, 0, size_t(units_ * 2 - size_));
+}
+
+ByRef::ByRef(QString &text, bool back, Form form) : text_(text), back_(back), form_(form)
+{
+    if (form == Form::Storage) {
+        const QByteArray storage = Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+            ? QByteArray::fromRawData(reinterpret_cast<const char *>(text.constData()), text.size() * 2)
+            : StorageBytes(text);
+        Allocate(storage.size());
+        std::memcpy(bytes(), storage.constData(), size_t(storage.size()));
+        EndAfter(storage.size());
+        return;
+    }
+    // Narrowed in place: one byte per unit at most.
+    Allocate(text.size());
+    EndAfter(NarrowInto(text, bytes()));
+}
+
+ByRef::ByRef(QString &text, Nuls nuls, Form form) : text_(text), back_(true), form_(form)
+{
+    const qsizetype n = form == Form::Storage ? 2 * nuls.units : nuls.units;
+    Allocate(n);
+    std::memset(bytes(), 0, size_t(units_) * 2);
+    size_ = n;
 }
 
 ByRef::~ByRef()
 {
-    if (back_)
-        text_ = Widen(QByteArray::fromRawData(bytes(), size_));
+    if (!back_)
+        return;
+    const QByteArray made = QByteArray::fromRawData(bytes(), size_);
+    text_ = form_ == Form::Storage ? FromStorage(made) : Widen(made);
 }
 
 } // namespace Tavix

@@ -64,9 +64,28 @@ TAVIX_EXPORT_TABLE(TAVIX_BIND_)
 // back into the text, whatever the export wrote there.
 class ByRef {
 public:
+    // What the text stands for.
+    enum class Form {
+        Ansi,     // its characters, one byte each
+        // Its UTF-16 storage, as the wide reference path crosses it: the text
+        // widened from its storage bytes before copy-in, narrowed back to
+        // storage after copy-out. Every byte survives both trips, so copy-in
+        // gives exactly the storage bytes and copy-out the temporary's bytes
+        // as units; neither widened text is made.
+        Storage,
+    };
+    // A text of this many NUL units, made for the export to fill: copy-in
+    // gives as many NUL bytes (twice as many in the storage form) without
+    // the text being made first.
+    struct Nuls {
+        qsizetype units;
+    };
+
     // back: false for a text the export only reads, whose copy-out nobody
     // would see.
-    explicit ByRef(QString &text, bool back = true);
+    explicit ByRef(QString &text, bool back = true, Form form = Form::Ansi);
+    // text becomes the result at copy-out.
+    ByRef(QString &text, Nuls nuls, Form form = Form::Ansi);
     ~ByRef();
     ByRef(const ByRef &) = delete;
     ByRef &operator=(const ByRef &) = delete;
@@ -77,11 +96,16 @@ public:
 
 private:
     char *bytes() const { return reinterpret_cast<char *>(store_.get()); }
+    // Room for at most bytes bytes and the NUL bytes that end a whole unit.
+    void Allocate(qsizetype bytes);
+    void EndAfter(qsizetype bytes);
 
     QString &text_;
     bool back_;
+    Form form_;
     qsizetype size_;                       // bytes made at copy-in, without the NUL
     std::unique_ptr<char16_t[]> store_;    // 2-byte aligned, so wide exports may read it
+    qsizetype units_ = 0;                  // the room in store_
 };
 
 } // namespace Tavix

@@ -28,6 +28,7 @@ QByteArray StorageBytes(const QString &text);
 // Bytes taken as the storage of host text (an odd last byte is dropped).
 QString FromStorage(const QByteArray &bytes);
 // The wide reference path's preparation: Widen of the text's storage bytes.
+// ByRef's storage form gives the same crossing without making this text.
 QString WidenStorage(const QString &text);
 // Undoes WidenStorage after copy-out: the UTF-16 text the export left.
 QString NarrowToStorage(const QString &text);

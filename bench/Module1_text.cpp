@@ -75,9 +75,61 @@ void CutAtFirst(QString &text, const QString &find)
         text.truncate(at);
 }
 
+namespace {
+
+// The index of text's first NUL unit, or -1. Each block is tested without a
+// branch, which the compiler turns into vector compares; built twice, the
+// wider vectors chosen where the processor has them.
+__attribute__((target_clones("avx2", "default"))) qsizetype FirstNul(const char16_t *u, qsizetype n)
+{
+    constexpr qsizetype block = 64;
+    qsizetype i = 0;
+    for (; i + block <= n; i += block) {
+        uint16_t nul = 0;
+        for (qsizetype j = 0; j < block; ++j)
+            nul |= u[i + j] == 0;
+        if (nul)
+            break;
+    }
+    for (; i < n; ++i)
+        if (!u[i])
+            return i;
+    return -1;
+}
+
+const char16_t *UnitsOf(const QString &text) { return reinterpret_cast<const char16_t *>(text.constData()); }
+
+// From index from, where the search starts.
+qsizetype FirstNul(const QString &text, qsizetype from = 0)
+{
+    const qsizetype nul = FirstNul(UnitsOf(text) + from, text.size() - from);
+    return nul < 0 ? nul : from + nul;
+}
+
+// How many leading units a and b share, none of them NUL; blocks as in
+// FirstNul.
+__attribute__((target_clones("avx2", "default"))) qsizetype SameAndNotNul(const char16_t *a, const char16_t *b,
+                                                                            qsizetype n)
+{
+    constexpr qsizetype block = 64;
+    qsizetype i = 0;
+    for (; i + block <= n; i += block) {
+        uint16_t stop = 0;
+        for (qsizetype j = 0; j < block; ++j)
+            stop |= (a[i + j] != b[i + j]) | (a[i + j] == 0);
+        if (stop)
+            break;
+    }
+    while (i < n && a[i] == b[i] && a[i])
+        ++i;
+    return i;
+}
+
+} // namespace
+
 QString UpToNul(const QString &text)
 {
-    qsizetype nul = text.indexOf(QChar(0));
+    qsizetype nul = FirstNul(text);
     return nul < 0 ? text : text.left(nul);
 }
 
@@ -87,16 +139,18 @@ QString TextFromPointer(const void *address, bool wide)
 {
     if (!address)
         return QStringLiteral("(null)");
+    // b: n + 1 NUL units, given by reference; the wide path's storage form
+    // is the widening of their storage bytes and the narrowing back.
+    QString b;
     if (!wide) {
         auto *s = static_cast<const char *>(address);
-        QString b = NulUnits(qsizetype(Tavix::Strlen(s)) + 1);
-        Tavix::Strcpy(Tavix::ByRef(b), s);
-        return UpToNul(b);
+        Tavix::Strcpy(Tavix::ByRef(b, Tavix::ByRef::Nuls{qsizetype(Tavix::Strlen(s)) + 1}), s);
+    } else {
+        auto *s = static_cast<const char16_t *>(address);
+        Tavix::Wcscpy(Tavix::ByRef(b, Tavix::ByRef::Nuls{qsizetype(Tavix::Wcslen(s)) + 1}, Tavix::ByRef::Form::Storage),
+                      s);
     }
-    auto *s = static_cast<const char16_t *>(address);
-    QString b = WidenStorage(NulUnits(qsizetype(Tavix::Wcslen(s)) + 1));
-    Tavix::Wcscpy(Tavix::ByRef(b), s);
-    return UpToNul(NarrowToStorage(b));
+    return UpToNul(b);
 }
 
 namespace {
@@ -110,7 +164,7 @@ public:
             kept_.reset();
             if (cut_)
                 return;
-            if (qsizetype nul = text.indexOf(QChar(0)); nul >= 0)
+            if (qsizetype nul = FirstNul(text); nul >= 0)
                 setText(text.left(nul));
         });
         connect(this, &QLineEdit::selectionChanged, this, [this] { kept_.reset(); });
@@ -154,7 +208,7 @@ public:
     {
         connect(this, &QPlainTextEdit::textChanged, this, [this] {
             const QString text = document()->toRawText();
-            if (qsizetype nul = text.indexOf(QChar(0)); nul >= 0) {
+            if (qsizetype nul = FirstNul(text); nul >= 0) {
                 QTextCursor cut(document());
                 cut.setPosition(int(nul));
                 cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
@@ -186,9 +240,20 @@ bool HasSurrogate(const QString &text, qsizetype n)
 void SetText(QWidget *box, QString text)
 {
     QString shown = std::move(text);
-    if (qsizetype nul = shown.indexOf(QChar(0)); nul >= 0)
+    auto *line = qobject_cast<QLineEdit *>(box);
+    // A line box compares its old text with the new on every setting, at no
+    // cost when both are one string: text equal to what the box holds is
+    // handed over as the box's own, found in the same pass as the NUL.
+    qsizetype checked = 0;
+    if (line) {
+        const QString held = line->text();
+        checked = SameAndNotNul(UnitsOf(shown), UnitsOf(held), qMin(shown.size(), held.size()));
+        if (checked > 0 && checked == held.size() && (checked == shown.size() || shown[checked] == QChar(0)))
+            shown = held;
+    }
+    if (qsizetype nul = FirstNul(shown, checked); nul >= 0)
         shown.truncate(nul);
-    if (auto *line = qobject_cast<QLineEdit *>(box)) {
+    if (line) {
         if (auto *ours = dynamic_cast<LineBox *>(line))
             ours->SetCut(shown);
         else

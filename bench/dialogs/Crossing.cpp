@@ -15,21 +15,17 @@ Crossing::Crossing(const QString &typed, bool wide, InputTag)
 
 Crossing Crossing::Input(const QString &typed, bool wide) { return Crossing(typed, wide, InputTag{}); }
 
-// Narrow of NUL units is as many NUL bytes.
+// Narrow of NUL units is as many NUL bytes, so only the wide pointer path
+// makes the units themselves.
 Crossing::Crossing(QString &result, qsizetype units, bool wide, OutputTag)
     : text_(result), wide_(wide), pointers_(PassAsPointers), back_(true)
 {
-    if (pointers_ && !wide_) {
+    if (!pointers_)
+        ref_.emplace(text_, Tavix::ByRef::Nuls{units}, Form());
+    else if (wide_)
+        text_ = NulUnits(units);
+    else
         bytes_ = QByteArray(units, '\0');
-        return;
-    }
-    if (!pointers_ && wide_) {  // the widened storage of NUL units: twice as many
-        text_ = NulUnits(2 * units);
-        ref_.emplace(text_);
-        return;
-    }
-    text_ = NulUnits(units);
-    Prepare();
 }
 
 Crossing Crossing::Output(QString &result, qsizetype units, bool wide)
@@ -41,25 +37,20 @@ void Crossing::Prepare()
 {
     if (pointers_ && !wide_)
         bytes_ = Narrow(text_);
-    if (!pointers_) {
-        if (wide_)
-            text_ = WidenStorage(text_);
-        ref_.emplace(text_, back_);
-    }
+    if (!pointers_)
+        ref_.emplace(text_, back_, Form());
 }
+
+Tavix::ByRef::Form Crossing::Form() const { return wide_ ? Tavix::ByRef::Form::Storage : Tavix::ByRef::Form::Ansi; }
 
 Crossing::~Crossing()
 {
     if (!back_)
         return;
-    if (pointers_) {
-        if (!wide_)
-            text_ = Widen(bytes_);
-        return;
-    }
-    ref_.reset();  // copy-out
-    if (wide_)
-        text_ = NarrowToStorage(text_);
+    if (!pointers_)
+        ref_.reset();  // copy-out
+    else if (!wide_)
+        text_ = Widen(bytes_);
 }
 
 Crossing::operator char *()

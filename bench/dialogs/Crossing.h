@@ -31,7 +31,8 @@
 //   path 1 (wide, pointers):     the text's own UTF-16 units;
 //   path 2 (narrow, pointers):   Narrow of the text, widened back afterwards;
 //   path 3 (wide, reference):    the widened storage bytes by reference,
-//                                narrowed back to storage afterwards;
+//                                narrowed back to storage afterwards (in
+//                                one step, ByRef's storage form);
 //   path 4 (narrow, reference):  the text by reference.
 // Every text of one call takes the same path. wide: the width of the call,
 // the settings' unless the export has no wide twin.
@@ -62,6 +63,8 @@ private:
     Crossing(const QString &typed, bool wide, InputTag);
     Crossing(QString &result, qsizetype units, bool wide, OutputTag);
     void Prepare();
+    // The reference form of the call's width.
+    Tavix::ByRef::Form Form() const;
 
     QString own_;  // the read-only text's copy, detached only where the call needs
     QString &text_;

@@ -16,11 +16,14 @@ private slots:
     void narrow();
     void storageRoundTrip();
     void byRefCopiesTheWholeTemporary();
+    void storageFormIsTheWideningAndBack();
     void textFromPointer_data();
     void textFromPointer();
     void textFromNullCallsNothing();
     void boxesShowUpToNul_data();
     void boxesShowUpToNul();
+    void lineBoxesSetOverText_data();
+    void lineBoxesSetOverText();
     void multiLineBoxesHoldCrLf();
     void shortCutAgreesWithConverter();
     void cutAtFirst_data();
@@ -103,6 +106,30 @@ void TextTest::byRefCopiesTheWholeTemporary()
     QCOMPARE(NarrowToStorage(wide), QString::fromUtf16(u"\u20acz\0\0", 4));
 }
 
+// The wide reference path in one step gives the temporary, and the result,
+// that widening the storage, copy-in, copy-out and narrowing back give, for
+// every unit value in either byte.
+void TextTest::storageFormIsTheWideningAndBack()
+{
+    QString every(0xFFFF, Qt::Uninitialized);
+    for (qsizetype i = 0; i < every.size(); ++i)
+        every[i] = QChar(char16_t(i + 1));
+    const qsizetype bytes = 2 * every.size() + 2;  // and the NUL unit after it
+
+    QString widened = WidenStorage(every), direct = every;
+    const Tavix::ByRef stepwise(widened, false), inOne(direct, false, Tavix::ByRef::Form::Storage);
+    QCOMPARE(QByteArray(static_cast<const char *>(inOne), bytes),
+             QByteArray(static_cast<const char *>(stepwise), bytes));
+
+    QString room = WidenStorage(NulUnits(every.size() + 1)), result;
+    const QString source = every + QChar(0);
+    auto *from = reinterpret_cast<const char16_t *>(source.utf16());
+    Tavix::Wcscpy(Tavix::ByRef(room), from);
+    Tavix::Wcscpy(Tavix::ByRef(result, Tavix::ByRef::Nuls{every.size() + 1}, Tavix::ByRef::Form::Storage), from);
+    QCOMPARE(result, NarrowToStorage(room));
+    QCOMPARE(result, source);
+}
+
 void TextTest::textFromPointer_data()
 {
     QTest::addColumn<QString>("text");
@@ -141,6 +168,16 @@ void TextTest::boxesShowUpToNul_data()
     QTest::newRow("trailing NULs") << QString::fromUtf16(u"abc\0\0\0", 6) << "abc";
     QTest::newRow("spare room after NUL") << QString::fromUtf16(u"ab\0zz", 5) << "ab";
     QTest::newRow("starts with NUL") << QString::fromUtf16(u"\0abc", 4) << "";
+    // Long texts are searched a block at a time: the first NUL of several,
+    // on either side of a block's edge and in the part after the last block.
+    const QString longText(130, u'x');
+    QTest::newRow("long, no NUL") << longText << longText;
+    for (qsizetype at : {63, 64, 127, 128, 129}) {
+        QString text = longText;
+        text[at] = QChar(0);
+        text[129] = QChar(0);
+        QTest::addRow("long, NUL at %d", int(at)) << text << longText.left(at);
+    }
 }
 
 // Every kind of box the dialogs use shows a result up to its first NUL.
@@ -154,6 +191,44 @@ void TextTest::boxesShowUpToNul()
     for (QWidget *box : std::initializer_list<QWidget *>{&line, &multi, &label}) {
         SetText(box, text);
         QCOMPARE(TextOf(box), shown);
+    }
+}
+
+void TextTest::lineBoxesSetOverText_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the same") << "abc" << "abc" << "abc";
+    QTest::newRow("the same and NULs") << "abc" << QString::fromUtf16(u"abc\0zz", 6) << "abc";
+    QTest::newRow("longer") << "abc" << "abcd" << "abcd";
+    QTest::newRow("shorter") << "abcd" << "abc" << "abc";
+    QTest::newRow("shorter at a NUL") << "abc" << QString::fromUtf16(u"ab\0c", 4) << "ab";
+    QTest::newRow("empty") << "abc" << QString::fromUtf16(u"\0abc", 4) << "";
+    QTest::newRow("a NUL held too") << QString::fromUtf16(u"ab\0cd", 5) << QString::fromUtf16(u"ab\0cd", 5) << "ab";
+    const QString longText(200, u'x');
+    QString changed = longText;
+    changed[130] = u'y';
+    QTest::newRow("long, the same") << longText << longText + QChar(0) << longText;
+    QTest::newRow("long, one unit changed") << longText << changed << changed;
+    QTest::newRow("long, longer") << longText.left(130) << longText << longText;
+}
+
+// A line box set again shows the new text up to its first NUL, whatever it
+// held, and nothing stays selected.
+void TextTest::lineBoxesSetOverText()
+{
+    QFETCH(QString, held);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QLineEdit plain;
+    std::unique_ptr<QLineEdit> ours(NewLineBox());
+    for (QLineEdit *box : {&plain, ours.get()}) {
+        box->setText(held);  // however the box came to hold it
+        box->selectAll();
+        SetText(box, text);
+        QCOMPARE(box->text(), shown);
+        QVERIFY(!box->hasSelectedText());
     }
 }
 
