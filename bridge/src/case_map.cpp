@@ -3,36 +3,18 @@
 #include "ctype_tables.h"
 #include "locale_state.h"
 #include "unit_access.h"
+#include "unit_buffer.h"
 
 #include <cstring>
-#include <memory>
-#include <new>
 
 namespace tvx {
-namespace {
-
-// Working memory for n units: on the stack when short.
-class Units {
-public:
-    explicit Units(std::size_t n) noexcept
-        : heap_(n > sizeof local_ / sizeof *local_ ? new (std::nothrow) char16_t[n] : nullptr),
-          data_(heap_ ? heap_.get() : n > sizeof local_ / sizeof *local_ ? nullptr : local_) {}
-    char16_t *get() const noexcept { return data_; }
-
-private:
-    char16_t local_[256];
-    std::unique_ptr<char16_t[]> heap_;
-    char16_t *data_;
-};
-
-}  // namespace
 
 void map_case_narrow(const LocaleUse &loc, char *str, bool upper) noexcept
 {
     const CtypeView &ct = loc.ctype();
     const char16_t *map = upper ? ct.wide_upper : ct.wide_lower;
     std::size_t bytes = std::strlen(str);
-    Units work(bytes + 1);
+    UnitBuffer<> work(bytes + 1);
     char16_t *w = work.get();
     if (!w)
         return;
