@@ -5,8 +5,8 @@
 // allocation, wide ones at odd or even addresses, so any read past a
 // terminator is seen.
 //
-// Input: flags, a character (2 bytes), a count, then two texts, the first as
-// long as the fifth byte says. Wide texts take one unit per byte, except that
+// Input: flags, a character (2 bytes), a count, then two texts, the fifth
+// byte saying which share of the rest is the first one's. Wide texts take one unit per byte, except that
 // 0xFE takes the next two bytes as one unit.
 #include <tavix/tavix.h>
 
@@ -18,6 +18,9 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,21 +36,85 @@ int sign(long v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
 
 bool exact_sign(int32_t v) { return v == -1 || v == 0 || v == 1; }
 
-// Bytes in an allocation of exactly their size, shifted by offset inside it.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FUZZ_ASAN 1
+#endif
+#endif
+
+#ifndef FUZZ_ASAN
+// Without AddressSanitizer the library builds its vector paths, which may
+// read past a terminator within its page but never into the next: each
+// block then ends where a page that cannot be read begins.
+class Slots {
+public:
+    static constexpr std::size_t kBytes = 64 * 1024, kCount = 8;
+    static char *take(std::size_t size)
+    {
+        Slots &s = all();
+        for (std::size_t i = 0; i < kCount; ++i)
+            if (!s.used_[i] && size <= kBytes) {
+                s.used_[i] = true;
+                return s.end(i) - size;
+            }
+        std::abort();
+    }
+    static void give(const char *p)
+    {
+        Slots &s = all();
+        s.used_[static_cast<std::size_t>(p - s.base_) / s.span_] = false;
+    }
+
+private:
+    Slots()
+    {
+        std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        span_ = kBytes + page;
+        void *map = mmap(nullptr, span_ * kCount, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (map == MAP_FAILED)
+            std::abort();
+        base_ = static_cast<char *>(map);
+        for (std::size_t i = 0; i < kCount; ++i)
+            if (mprotect(end(i), page, PROT_NONE) != 0)
+                std::abort();
+    }
+    static Slots &all()
+    {
+        static Slots slots;
+        return slots;
+    }
+    char *end(std::size_t i) const { return base_ + i * span_ + kBytes; }
+
+    char *base_ = nullptr;
+    std::size_t span_ = 0;
+    bool used_[kCount] = {};
+};
+#endif
+
+// Bytes that end where their storage does (an allocation of exactly their
+// size, or the end of a slot), shifted by offset inside it.
 class Block {
 public:
-    Block(const void *bytes, std::size_t size, std::size_t offset) : storage_(new char[offset + size]), offset_(offset)
+    Block(const void *bytes, std::size_t size, std::size_t offset) : storage_(allocate(offset + size)), offset_(offset)
     {
         std::memset(storage_, 0x5A, offset);
         if (size)
             std::memcpy(storage_ + offset, bytes, size);
     }
-    ~Block() { delete[] storage_; }
+    ~Block() { release(storage_); }
     Block(const Block &) = delete;
     Block &operator=(const Block &) = delete;
     char *bytes() const { return storage_ + offset_; }
 
 private:
+#ifdef FUZZ_ASAN
+    static char *allocate(std::size_t size) { return new char[size]; }
+    static void release(char *p) { delete[] p; }
+#else
+    static char *allocate(std::size_t size) { return Slots::take(size); }
+    static void release(char *p) { Slots::give(p); }
+#endif
+
     char *storage_;
     std::size_t offset_;
 };
@@ -208,7 +275,7 @@ Units widen(const std::string &s)
 void narrow_against_libc(const Input &in)
 {
     const std::size_t n1 = in.s1.size(), n2 = in.s2.size();
-    Block a(in.s1.c_str(), n1 + 1, in.flags & 7), b(in.s2.c_str(), n2 + 1, (in.flags >> 3) & 7);
+    Block a(in.s1.c_str(), n1 + 1, in.flags & 7), b(in.s2.c_str(), n2 + 1, (in.flags >> 3) & 3);
     const char *x = a.bytes(), *y = b.bytes();
     const int c = static_cast<int>(in.c);
     const char cb = static_cast<char>(c & 0xFF);
@@ -264,7 +331,7 @@ void narrow_against_libc(const Input &in)
 void memory_against_libc(const Input &in)
 {
     const std::size_t m1 = in.raw1.size(), m2 = in.raw2.size();
-    Block a(in.raw1.data(), m1, in.flags & 7), b(in.raw2.data(), m2, (in.flags >> 3) & 7);
+    Block a(in.raw1.data(), m1, in.flags & 7), b(in.raw2.data(), m2, (in.flags >> 3) & 3);
     const int c = static_cast<int>(in.c);
 
     uint32_t n = std::min<uint32_t>(in.count, static_cast<uint32_t>(m1));
@@ -405,7 +472,7 @@ void narrow_against_wide(const Input &in)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size < 5)
+    if (size < 5 || size > 16 * 1024)
         return 0;
     Input in;
     in.flags = data[0];
@@ -414,7 +481,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         in.c |= 0xABCD0000u;  // only the low bits may count
     in.count = data[3];
     std::string text(reinterpret_cast<const char *>(data + 5), size - 5);
-    std::size_t split = std::min<std::size_t>(data[4], text.size());
+    std::size_t split = data[4] * text.size() / 255;
     in.raw1 = text.substr(0, split);
     in.raw2 = text.substr(split);
     in.s1 = in.raw1.c_str();
