@@ -13,6 +13,8 @@ packages=(
     clang libclang-rt-14-dev python3
     # the bench, its fonts (one proportional, one monospaced) and its display for tests
     qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation xvfb xauth xdotool x11-utils
+    # the bench driven through the accessibility bus, as a screen reader's tools drive it
+    at-spi2-core dbus-daemon dbus-bin gir1.2-atspi-2.0 python3-gi
     # cpack -G DEB: dependencies from dpkg-shlibdeps, which needs file; lintian checks them
     dpkg-dev file lintian
 )
