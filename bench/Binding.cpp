@@ -52,7 +52,8 @@ QLibrary &Library()
         const char *where;
         QString name;
     } places[] = {{"beside the program", QDir(dir).filePath(file)},
-                  {"in the installed library folder", QDir::cleanPath(QDir(dir).filePath(QStringLiteral(TAVIX_BENCH_LIBDIR "/") + file))},
+                  {"in the installed library folder",
+                   QDir::cleanPath(QDir(dir).filePath(QStringLiteral(TAVIX_BENCH_LIBDIR "/") + file))},
                   {"by the system's search", file}};
     QString looked;
     for (const auto &place : places) {
@@ -70,7 +71,7 @@ QLibrary &Library()
              .arg(file, looked, library.errorString()));
 }
 
-} // namespace
+}  // namespace
 
 EntryPoint Resolve(const char *name)
 {
@@ -128,4 +129,4 @@ ByRef::~ByRef()
     text_ = form_ == Form::Storage ? FromStorage(made) : Widen(made);
 }
 
-} // namespace Tavix
+}  // namespace Tavix

@@ -23,9 +23,11 @@ using EntryPoint = void (*)();
 // bench with a non-zero status; this never returns an empty entry point.
 EntryPoint Resolve(const char *name);
 
-template <class Fn> class Binding;
+template <class Fn>
+class Binding;
 
-template <class R, class... A> class Binding<R (TAVIX_CALL *)(A...)> {
+template <class R, class... A>
+class Binding<R(TAVIX_CALL *)(A...)> {
 public:
     explicit constexpr Binding(const char *name) : name_(name) {}
 
@@ -49,8 +51,8 @@ private:
 
 // The header's prototypes are only compared with, never called: nothing here
 // links against the library.
-#define TAVIX_BIND_(ordinal, name, result, args) \
-    using name##_t = TAVIX_KIND_##result(TAVIX_CALL *)(TAVIX_KINDS(args)); \
+#define TAVIX_BIND_(ordinal, name, result, args)                                                                \
+    using name##_t = TAVIX_KIND_##result(TAVIX_CALL *)(TAVIX_KINDS(args));                                      \
     static_assert(std::is_same_v<name##_t, decltype(&::name)>, "binding differs from <tavix/tavix.h>: " #name); \
     inline Binding<name##_t> name{#name};
 TAVIX_EXPORT_TABLE(TAVIX_BIND_)
@@ -66,7 +68,7 @@ class ByRef {
 public:
     // What the text stands for.
     enum class Form {
-        Ansi,     // its characters, one byte each
+        Ansi,  // its characters, one byte each
         // Its UTF-16 storage, as the wide reference path crosses it: the text
         // widened from its storage bytes before copy-in, narrowed back to
         // storage after copy-out. Every byte survives both trips, so copy-in
@@ -92,7 +94,11 @@ public:
 
     // Any pointer type the export declares: narrow exports read the bytes,
     // wide ones read them as UTF-16 units (the wide reference path).
-    template <class T> operator T *() const { return reinterpret_cast<T *>(bytes()); }
+    template <class T>
+    operator T *() const
+    {
+        return reinterpret_cast<T *>(bytes());
+    }
 
 private:
     char *bytes() const { return reinterpret_cast<char *>(store_.get()); }
@@ -103,9 +109,9 @@ private:
     QString &text_;
     bool back_;
     Form form_;
-    qsizetype size_;                       // bytes made at copy-in, without the NUL
-    std::unique_ptr<char16_t[]> store_;    // 2-byte aligned, so wide exports may read it
-    qsizetype units_ = 0;                  // the room in store_
+    qsizetype size_;  // bytes made at copy-in, without the NUL
+    std::unique_ptr<char16_t[]> store_;  // 2-byte aligned, so wide exports may read it
+    qsizetype units_ = 0;  // the room in store_
 };
 
-} // namespace Tavix
+}  // namespace Tavix

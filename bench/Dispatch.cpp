@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#define TAVIX_MAKE_(dlg) FunctionDialog *Make_##dlg(wndMain &);
-#define TAVIX_MAKE_MEM_(name, dlg, index, fn) TAVIX_MAKE_(dlg)
+#define TAVIX_MAKE_(dlg)                                 FunctionDialog *Make_##dlg(wndMain &);
+#define TAVIX_MAKE_MEM_(name, dlg, index, fn)            TAVIX_MAKE_(dlg)
 #define TAVIX_MAKE_STR_(name, wide, dlg, index, fn, wfn) TAVIX_MAKE_(dlg)
 TAVIX_FUNCTIONS(TAVIX_MAKE_MEM_, TAVIX_MAKE_STR_)
 #undef TAVIX_MAKE_STR_
@@ -23,9 +23,10 @@ struct Row {
 };
 
 constexpr Row rows[] = {
-#define TAVIX_ROW_(list, name, dlg, index) {List::list, name, #dlg, index, &Make_##dlg},
+#define TAVIX_ROW_(list, name, dlg, index)   {List::list, name, #dlg, index, &Make_##dlg},
 #define TAVIX_ROW_MEM_(name, dlg, index, fn) TAVIX_ROW_(Mem, name, dlg, index)
-#define TAVIX_ROW_STR_(name, wide, dlg, index, fn, wfn) TAVIX_ROW_(Str, name, dlg, index) TAVIX_ROW_(Wcs, wide, dlg, index)
+#define TAVIX_ROW_STR_(name, wide, dlg, index, fn, wfn) \
+    TAVIX_ROW_(Str, name, dlg, index) TAVIX_ROW_(Wcs, wide, dlg, index)
     TAVIX_FUNCTIONS(TAVIX_ROW_MEM_, TAVIX_ROW_STR_)
 #undef TAVIX_ROW_STR_
 #undef TAVIX_ROW_MEM_
@@ -74,7 +75,7 @@ QStringList Names(List list)
     return names;
 }
 
-} // namespace
+}  // namespace
 
 QStringList MemFunctions() { return Names(List::Mem); }
 QStringList StrFunctions() { return Names(List::Str); }

@@ -33,15 +33,16 @@ int IndexOf(const QString &dialog, const QString &name);
 // The export of the dialog's row for its FunctionIndex, in the width whose
 // binding type is Fn (Strcmp_t narrow, Wcscmp_t wide); nullptr when the
 // dialog has no such row, and so Execute calls nothing.
-template <class Fn> Tavix::Binding<Fn> *Chosen(const FunctionDialog &dialog)
+template <class Fn>
+Tavix::Binding<Fn> *Chosen(const FunctionDialog &dialog)
 {
     const QString name = dialog.objectName();
     const int index = dialog.FunctionIndex;
-#define TAVIX_CHOSEN_(dlg, idx, fn) \
+#define TAVIX_CHOSEN_(dlg, idx, fn)                                        \
     if constexpr (std::is_same_v<decltype(Tavix::fn), Tavix::Binding<Fn>>) \
-        if (index == idx && name == QLatin1String(#dlg)) \
+        if (index == idx && name == QLatin1String(#dlg))                   \
             return &Tavix::fn;
-#define TAVIX_CHOSEN_MEM_(catalogued, dlg, idx, fn) TAVIX_CHOSEN_(dlg, idx, fn)
+#define TAVIX_CHOSEN_MEM_(catalogued, dlg, idx, fn)            TAVIX_CHOSEN_(dlg, idx, fn)
 #define TAVIX_CHOSEN_STR_(catalogued, wide, dlg, idx, fn, wfn) TAVIX_CHOSEN_(dlg, idx, fn) TAVIX_CHOSEN_(dlg, idx, wfn)
     TAVIX_FUNCTIONS(TAVIX_CHOSEN_MEM_, TAVIX_CHOSEN_STR_)
 #undef TAVIX_CHOSEN_STR_

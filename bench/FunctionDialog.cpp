@@ -51,11 +51,12 @@ void FitInTwoLines(QLabel *label)
     label->setMinimumWidth(std::min(whole, whole / 2 + longest + metrics.averageCharWidth()));
 }
 
-} // namespace
+}  // namespace
 
 FunctionDialog::FunctionDialog(wndMain &owner, const char *name, const QString &info, QPoint designed)
-    : QDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(&owner,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                  Qt::MSWindowsFixedSizeDialogHint),
       lblInfo(new QLabel(info)), btnExecute(new QPushButton(QStringLiteral("Execute"))),
       btnClear(new QPushButton(QStringLiteral("Clear"))), btnCancel(new QPushButton(QStringLiteral("Cancel"))),
       main(owner), designed_(designed), fields_(new QGridLayout)

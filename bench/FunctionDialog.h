@@ -63,16 +63,15 @@ protected:
 
     // A label over its box in the given column of the field grid. The label
     // is the box's buddy, so the box is known by the label's text.
-    template <class W> W *AddField(const char *labelName, const QString &label, W *box, const char *boxName,
-                                   int column = 0)
+    template <class W>
+    W *AddField(const char *labelName, const QString &label, W *box, const char *boxName, int column = 0)
     {
         box->setObjectName(QLatin1String(boxName));
         Place(labelName, label, box, column);
         return box;
     }
     QLineEdit *AddLine(const char *labelName, const QString &label, const char *boxName, Box kind, int column = 0);
-    QPlainTextEdit *AddText(const char *labelName, const QString &label, const char *boxName, Box kind,
-                            int column = 0);
+    QPlainTextEdit *AddText(const char *labelName, const QString &label, const char *boxName, Box kind, int column = 0);
     static void Style(QWidget *box, Box kind);
 
     wndMain &main;

@@ -37,8 +37,9 @@ int RunHelpViewer(int &argc, char **argv)
     // A blocking read, so on a thread of its own; the window is the GUI thread's.
     std::thread reader([&app, perform] {
         for (std::string line; std::getline(std::cin, line);)
-            QMetaObject::invokeMethod(&app, [perform, text = QString::fromStdString(line).trimmed()] { perform(text); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &app, [perform, text = QString::fromStdString(line).trimmed()] { perform(text); },
+                Qt::QueuedConnection);
         QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
     });
     reader.detach();

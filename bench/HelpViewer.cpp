@@ -34,7 +34,7 @@ arrow keys, to read it on the right.
 // heading is the contents topic.
 QString AnchorOf(const QString &title) { return title.trimmed().toLower(); }
 
-} // namespace
+}  // namespace
 
 HelpViewer::HelpViewer(QWidget *owner)
     : QWidget(owner, Qt::Window), txtSearch(new QLineEdit), lbxTopics(new QListWidget), txtTopic(new QTextBrowser)
@@ -144,8 +144,9 @@ void HelpViewer::Search(const QString &words)
     for (qsizetype i = 0; i < topics_.size(); ++i) {
         bool all = true;
         for (const QString &word : wanted)
-            all = all && (topics_[i].title.contains(word, Qt::CaseInsensitive)
-                          || topics_[i].markdown.contains(word, Qt::CaseInsensitive));
+            all = all &&
+                (topics_[i].title.contains(word, Qt::CaseInsensitive) ||
+                 topics_[i].markdown.contains(word, Qt::CaseInsensitive));
         lbxTopics->item(int(i))->setHidden(!all);
     }
 }

@@ -63,8 +63,8 @@ uint16_t NotLatin1(uint16_t u) { return uint16_t(u & 0xFF00) | uint16_t(uint16_t
 // Each unit to the byte of its low half; true when every unit is one that
 // narrows to that byte. Built twice, the wider vectors chosen where the
 // processor has them.
-__attribute__((target_clones("avx2", "default"))) bool NarrowLatin1(const char16_t *__restrict u,
-                                                                      uint8_t *__restrict b, qsizetype n)
+__attribute__((target_clones("avx2", "default"))) bool NarrowLatin1(const char16_t *__restrict u, uint8_t *__restrict b,
+                                                                    qsizetype n)
 {
     uint16_t other = 0;
     for (qsizetype i = 0; i < n; ++i) {
@@ -75,8 +75,8 @@ __attribute__((target_clones("avx2", "default"))) bool NarrowLatin1(const char16
 }
 
 // Each byte to the unit of its value; true when none lies in 0x80 to 0x9F.
-__attribute__((target_clones("avx2", "default"))) bool WidenLatin1(const uint8_t *__restrict b,
-                                                                     char16_t *__restrict u, qsizetype n)
+__attribute__((target_clones("avx2", "default"))) bool WidenLatin1(const uint8_t *__restrict b, char16_t *__restrict u,
+                                                                   qsizetype n)
 {
     uint8_t high = 0;
     for (qsizetype i = 0; i < n; ++i) {
@@ -86,7 +86,7 @@ __attribute__((target_clones("avx2", "default"))) bool WidenLatin1(const uint8_t
     return !high;
 }
 
-} // namespace
+}  // namespace
 
 // Long texts are mostly of the characters that Latin-1 and the code page
 // share; those take one pass that the compiler vectorises, the rest ICU.

@@ -97,7 +97,7 @@ double ReadDecimal(const std::string &s)
     return value;
 }
 
-} // namespace
+}  // namespace
 
 int32_t ReadNumber(const QString &text)
 {

@@ -13,7 +13,7 @@ namespace {
 
 int ToTwips(double pixels, double perPixel) { return int(std::lround(pixels * perPixel)); }
 
-} // namespace
+}  // namespace
 
 // The owner's own decorations stand in for the Windows metrics: the frame
 // beside the client area, the caption above it and the menu bar.
@@ -70,8 +70,8 @@ void PlaceDialog(QWidget *dialog, const QWidget *owner, int flags, QPoint design
         return QSize(ToTwips(s.width(), twips.perPixelX), ToTwips(s.height(), twips.perPixelY));
     };
     const QPoint ownerAt = owner->frameGeometry().topLeft();
-    const QPoint at = PlacedTopLeft({ToTwips(ownerAt.x(), twips.perPixelX), ToTwips(ownerAt.y(), twips.perPixelY)},
-                                    designedTwips, twipsOf(outer),
-                                    twipsOf(QSize(screen.right() + 1, screen.bottom() + 1)), metrics, twips, flags);
+    const QPoint at =
+        PlacedTopLeft({ToTwips(ownerAt.x(), twips.perPixelX), ToTwips(ownerAt.y(), twips.perPixelY)}, designedTwips,
+                      twipsOf(outer), twipsOf(QSize(screen.right() + 1, screen.bottom() + 1)), metrics, twips, flags);
     dialog->move(int(std::lround(at.x() / twips.perPixelX)), int(std::lround(at.y() / twips.perPixelY)));
 }

@@ -24,8 +24,8 @@ bool ReadCharCode(int32_t &value, QWidget *box)
     if (value < 0)
         value = 0;
     value %= 256;
-    bool yes = value >= 32
-        || Confirm(box->window(), QStringLiteral("Use non-printable ASCII character (%1) ?").arg(Decimal(value)));
+    bool yes = value >= 32 ||
+        Confirm(box->window(), QStringLiteral("Use non-printable ASCII character (%1) ?").arg(Decimal(value)));
     SetText(box, Decimal(value));
     return !yes;
 }
@@ -64,7 +64,7 @@ int GuessBase(const QString &string)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 bool ReadBase(int32_t &value, QWidget *box, const QString &string)
 {

@@ -14,7 +14,6 @@
 #include <optional>
 #include <utility>
 
-
 QByteArray StorageBytes(const QString &text)
 {
     QByteArray bytes(text.size() * 2, Qt::Uninitialized);
@@ -109,7 +108,7 @@ qsizetype FirstNul(const QString &text, qsizetype from = 0)
 // How many leading units a and b share, none of them NUL; blocks as in
 // FirstNul.
 __attribute__((target_clones("avx2", "default"))) qsizetype SameAndNotNul(const char16_t *a, const char16_t *b,
-                                                                            qsizetype n)
+                                                                          qsizetype n)
 {
     constexpr qsizetype block = 64;
     qsizetype i = 0;
@@ -125,7 +124,7 @@ __attribute__((target_clones("avx2", "default"))) qsizetype SameAndNotNul(const 
     return i;
 }
 
-} // namespace
+}  // namespace
 
 QString UpToNul(const QString &text)
 {
@@ -234,7 +233,7 @@ bool HasSurrogate(const QString &text, qsizetype n)
     return any != 0;
 }
 
-} // namespace
+}  // namespace
 
 // By value: a text handed over is cut in place, not copied.
 void SetText(QWidget *box, QString text)

@@ -8,9 +8,8 @@ class MessageBoxPrompter final : public Prompter {
 public:
     bool Ask(QWidget *parent, const QString &title, const QString &text) override
     {
-        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::Yes)
-            == QMessageBox::Yes;
+        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+            QMessageBox::Yes;
     }
 
     void Tell(QWidget *parent, const QString &title, const QString &text, Icon icon) override
@@ -25,7 +24,7 @@ public:
 MessageBoxPrompter messageBoxes;
 Prompter *current = &messageBoxes;
 
-} // namespace
+}  // namespace
 
 Prompter &CurrentPrompter() { return *current; }
 

@@ -56,9 +56,9 @@ QByteArray Boxes(const QList<BoxState> &boxes, bool results)
 }
 
 // The fields of an entry, in the order they are written.
-const QStringList kFields = {"time", "function", "index", "unicode", "pointers", "locale", "errorBefore",
-                             "typed", "shown", "questions", "abandoned", "messages", "errorAfter", "read",
-                             "results"};
+const QStringList kFields = {"time",      "function",    "index",      "unicode", "pointers",
+                             "locale",    "errorBefore", "typed",      "shown",   "questions",
+                             "abandoned", "messages",    "errorAfter", "read",    "results"};
 
 struct Reader {
     QJsonObject object;
@@ -98,8 +98,8 @@ struct Reader {
             } else if (v.isNull()) {
                 box.kind = BoxState::Kind::Combo;
                 box.chosen = false;
-            } else if (v.isObject() && v[QLatin1String("items")].isArray() && v[QLatin1String("row")].isDouble()
-                       && v.toObject().size() == 2) {
+            } else if (v.isObject() && v[QLatin1String("items")].isArray() && v[QLatin1String("row")].isDouble() &&
+                       v.toObject().size() == 2) {
                 box.kind = BoxState::Kind::List;
                 for (const QJsonValue item : v[QLatin1String("items")].toArray()) {
                     if (!item.isString())
@@ -157,7 +157,7 @@ private:
     Entry &entry_;
 };
 
-} // namespace
+}  // namespace
 
 QString Escaped(const QString &text) { return QString::fromUtf8(Quoted(text)); }
 
@@ -185,8 +185,8 @@ QString BoxState::Shown() const
 
 QString Entry::Summary() const
 {
-    QString line = time.toLocalTime().toString(QStringLiteral("HH:mm:ss")) + u' ' + function + QStringLiteral(", ")
-        + Path() + QStringLiteral(": ");
+    QString line = time.toLocalTime().toString(QStringLiteral("HH:mm:ss")) + u' ' + function + QStringLiteral(", ") +
+        Path() + QStringLiteral(": ");
     if (abandoned)
         return line + QStringLiteral("ended by No");
     QStringList shown;
@@ -201,8 +201,7 @@ QString Entry::Details() const
     QStringList lines;
     lines << QStringLiteral("time: %1").arg(time.toUTC().toString(Qt::ISODateWithMs))
           << QStringLiteral("function: %1 (FunctionIndex %2)").arg(function).arg(functionIndex)
-          << QStringLiteral("path: %1").arg(Path())
-          << QStringLiteral("locale: %1").arg(locale)
+          << QStringLiteral("path: %1").arg(Path()) << QStringLiteral("locale: %1").arg(locale)
           << QStringLiteral("error number before: %1").arg(errorBefore);
     for (const BoxState &box : before)
         lines << QStringLiteral("%1 %2: %3").arg(box.result ? "shown" : "typed", box.name, box.Shown());
@@ -250,8 +249,8 @@ QList<BoxState> Snapshot(const FunctionDialog &dialog)
 void Restore(FunctionDialog &dialog, const QList<BoxState> &boxes)
 {
     for (QWidget *widget : dialog.Fields()) {
-        const auto at = std::find_if(boxes.begin(), boxes.end(),
-                                     [&](const BoxState &b) { return b.name == widget->objectName(); });
+        const auto at =
+            std::find_if(boxes.begin(), boxes.end(), [&](const BoxState &b) { return b.name == widget->objectName(); });
         if (at == boxes.end())
             continue;
         if (auto *line = qobject_cast<QLineEdit *>(widget)) {
@@ -273,19 +272,18 @@ QByteArray ToJsonLine(const Entry &e)
 {
     QByteArray questions = "[", messages = "[";
     for (const Question &q : e.questions)
-        questions += QByteArray(questions.size() > 1 ? "," : "") + "{\"title\":" + Quoted(q.title)
-            + ",\"text\":" + Quoted(q.text) + ",\"answer\":" + (q.yes ? "\"Yes\"" : "\"No\"") + '}';
+        questions += QByteArray(questions.size() > 1 ? "," : "") + "{\"title\":" + Quoted(q.title) +
+            ",\"text\":" + Quoted(q.text) + ",\"answer\":" + (q.yes ? "\"Yes\"" : "\"No\"") + '}';
     for (const Message &m : e.messages)
-        messages += QByteArray(messages.size() > 1 ? "," : "") + "{\"title\":" + Quoted(m.title)
-            + ",\"text\":" + Quoted(m.text) + '}';
-    return "{\"time\":" + Quoted(e.time.toUTC().toString(Qt::ISODateWithMs)) + ",\"function\":" + Quoted(e.function)
-        + ",\"index\":" + QByteArray::number(e.functionIndex) + ",\"unicode\":" + Flag(e.useUnicode)
-        + ",\"pointers\":" + Flag(e.passAsPointers) + ",\"locale\":" + Quoted(e.locale)
-        + ",\"errorBefore\":" + QByteArray::number(e.errorBefore)
-        + ",\"typed\":" + Boxes(e.before, false) + ",\"shown\":" + Boxes(e.before, true)
-        + ",\"questions\":" + questions + "],\"abandoned\":" + Flag(e.abandoned) + ",\"messages\":" + messages
-        + "],\"errorAfter\":" + QByteArray::number(e.errorAfter) + ",\"read\":" + Boxes(e.after, false)
-        + ",\"results\":" + Boxes(e.after, true) + '}';
+        messages += QByteArray(messages.size() > 1 ? "," : "") + "{\"title\":" + Quoted(m.title) +
+            ",\"text\":" + Quoted(m.text) + '}';
+    return "{\"time\":" + Quoted(e.time.toUTC().toString(Qt::ISODateWithMs)) + ",\"function\":" + Quoted(e.function) +
+        ",\"index\":" + QByteArray::number(e.functionIndex) + ",\"unicode\":" + Flag(e.useUnicode) +
+        ",\"pointers\":" + Flag(e.passAsPointers) + ",\"locale\":" + Quoted(e.locale) +
+        ",\"errorBefore\":" + QByteArray::number(e.errorBefore) + ",\"typed\":" + Boxes(e.before, false) +
+        ",\"shown\":" + Boxes(e.before, true) + ",\"questions\":" + questions + "],\"abandoned\":" + Flag(e.abandoned) +
+        ",\"messages\":" + messages + "],\"errorAfter\":" + QByteArray::number(e.errorAfter) +
+        ",\"read\":" + Boxes(e.after, false) + ",\"results\":" + Boxes(e.after, true) + '}';
 }
 
 std::optional<Entry> FromJsonLine(const QByteArray &line, QString *error)
@@ -313,8 +311,8 @@ std::optional<Entry> FromJsonLine(const QByteArray &line, QString *error)
     e.functionIndex = r.Integer("index");
     e.useUnicode = r.Flag("unicode");
     e.passAsPointers = r.Flag("pointers");
-    if (r.error.isEmpty() && !MemFunctions().contains(e.function)
-        && !(e.useUnicode ? WcsFunctions() : StrFunctions()).contains(e.function))
+    if (r.error.isEmpty() && !MemFunctions().contains(e.function) &&
+        !(e.useUnicode ? WcsFunctions() : StrFunctions()).contains(e.function))
         r.error = QStringLiteral("\"%1\" is not in the %2 list").arg(e.function, e.useUnicode ? "wide" : "narrow");
     e.locale = r.Text("locale");
     e.errorBefore = r.Integer("errorBefore");
@@ -323,9 +321,10 @@ std::optional<Entry> FromJsonLine(const QByteArray &line, QString *error)
     for (const QJsonValue q : r.Field("questions", QJsonValue::Array, "an array").toArray()) {
         const QJsonObject o = q.toObject();
         const QString answer = o.value(QLatin1String("answer")).toString();
-        if (r.error.isEmpty() && (o.size() != 3 || !o.value(QLatin1String("title")).isString()
-                                  || !o.value(QLatin1String("text")).isString()
-                                  || (answer != QLatin1String("Yes") && answer != QLatin1String("No"))))
+        if (r.error.isEmpty() &&
+            (o.size() != 3 || !o.value(QLatin1String("title")).isString() ||
+             !o.value(QLatin1String("text")).isString() ||
+             (answer != QLatin1String("Yes") && answer != QLatin1String("No"))))
             r.error = QStringLiteral("a question is not {\"title\", \"text\", \"answer\": \"Yes\" or \"No\"}");
         e.questions << Question{o.value(QLatin1String("title")).toString(), o.value(QLatin1String("text")).toString(),
                                 answer == QLatin1String("Yes")};
@@ -333,9 +332,9 @@ std::optional<Entry> FromJsonLine(const QByteArray &line, QString *error)
     e.abandoned = r.Flag("abandoned");
     for (const QJsonValue m : r.Field("messages", QJsonValue::Array, "an array").toArray()) {
         const QJsonObject o = m.toObject();
-        if (r.error.isEmpty()
-            && (o.size() != 2 || !o.value(QLatin1String("title")).isString()
-                || !o.value(QLatin1String("text")).isString()))
+        if (r.error.isEmpty() &&
+            (o.size() != 2 || !o.value(QLatin1String("title")).isString() ||
+             !o.value(QLatin1String("text")).isString()))
             r.error = QStringLiteral("a message is not {\"title\", \"text\"}");
         e.messages << Message{o.value(QLatin1String("title")).toString(), o.value(QLatin1String("text")).toString()};
     }

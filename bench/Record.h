@@ -25,9 +25,9 @@ struct BoxState {
     // Line and multi-line boxes: the text (multi-line line breaks as CR LF);
     // combo boxes: the chosen item's text.
     QString text;
-    bool chosen = true;   // combo boxes: false when no item is chosen
-    QStringList items;    // list boxes
-    int row = -1;         // list boxes: the current row
+    bool chosen = true;  // combo boxes: false when no item is chosen
+    QStringList items;  // list boxes
+    int row = -1;  // list boxes: the current row
 
     bool operator==(const BoxState &other) const;
     // The box's content as one line of text, for messages.
@@ -45,19 +45,19 @@ struct Message {
 
 struct Entry {
     QDateTime time;
-    QString function;         // the catalogue name chosen, the dialog's caption
+    QString function;  // the catalogue name chosen, the dialog's caption
     int functionIndex = 0;
     bool useUnicode = false;
     bool passAsPointers = true;
     int32_t errorBefore = 0;  // geterrno when Execute was pressed
-    QString locale;           // the current locale's name for LC_ALL then
+    QString locale;  // the current locale's name for LC_ALL then
     int32_t errorAfter = 0;
-    QList<BoxState> before;   // every box: the inputs as typed, the results as shown
-    QList<BoxState> after;    // every box: the inputs as read, the results of the call
+    QList<BoxState> before;  // every box: the inputs as typed, the results as shown
+    QList<BoxState> after;  // every box: the inputs as read, the results of the call
     QList<Question> questions;
     QList<Message> messages;
-    bool abandoned = false;   // a No ended the Execute
-    int line = 0;             // the record file's line it was read from
+    bool abandoned = false;  // a No ended the Execute
+    int line = 0;  // the record file's line it was read from
 
     // "pointers narrow", "reference wide": the calling path.
     QString Path() const;

@@ -19,7 +19,7 @@ namespace {
 
 QPointer<RecordWindow> theWindow;
 
-} // namespace
+}  // namespace
 
 RecordWindow::RecordWindow()
     : QWidget(nullptr, Qt::Window), lbxEntries(new QListWidget), txtEntry(new QPlainTextEdit),
@@ -106,15 +106,15 @@ void RecordWindow::btnCopy_Click()
     const QList<Entry> &entries = Record::Session().Entries();
     if (row < 0 || row >= entries.size())
         return;
-    QGuiApplication::clipboard()->setText(entries[row].Details() + u'\n'
-                                          + QString::fromUtf8(ToJsonLine(entries[row])) + u'\n');
+    QGuiApplication::clipboard()->setText(entries[row].Details() + u'\n' + QString::fromUtf8(ToJsonLine(entries[row])) +
+                                          u'\n');
 }
 
 void RecordWindow::btnSave_Click()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Record"),
-                                                      QStringLiteral("record.jsonl"),
-                                                      QStringLiteral("Records (*.jsonl);;All files (*)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Save Record"), QStringLiteral("record.jsonl"),
+                                     QStringLiteral("Records (*.jsonl);;All files (*)"));
     if (!path.isEmpty())
         SaveTo(path);
 }

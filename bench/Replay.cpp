@@ -94,7 +94,8 @@ QString CompareBoxes(const Entry &expected, const Entry &actual, bool results)
 
 // The texts of two lists of questions or messages, one by one; "none"
 // past the end of either.
-template <class T> QString CompareTexts(const char *what, const QList<T> &expected, const QList<T> &actual)
+template <class T>
+QString CompareTexts(const char *what, const QList<T> &expected, const QList<T> &actual)
 {
     for (qsizetype i = 0; i < std::max(expected.size(), actual.size()); ++i) {
         const QString want = i < expected.size() ? Escaped(expected[i].text) : QStringLiteral("none");
@@ -122,7 +123,7 @@ QString Compare(const Entry &expected, const Entry &actual)
     return CompareBoxes(expected, actual, false);
 }
 
-} // namespace
+}  // namespace
 
 QString CheckAgainstDialog(wndMain &main, const Entry &entry)
 {
@@ -134,10 +135,10 @@ QString CheckAgainstDialog(wndMain &main, const Entry &entry)
             if (at == boxes.end())
                 return QStringLiteral("%1 has no box \"%2\"").arg(dialog->objectName(), box.name);
             if (at->result != box.result)
-                return QStringLiteral("box \"%1\" of %2 is %3").arg(box.name, dialog->objectName(),
-                                                                     at->result ? "a result" : "an input");
-            if ((at->kind == BoxState::Kind::List) != (box.kind == BoxState::Kind::List)
-                || (!box.chosen && at->kind != BoxState::Kind::Combo))
+                return QStringLiteral("box \"%1\" of %2 is %3")
+                    .arg(box.name, dialog->objectName(), at->result ? "a result" : "an input");
+            if ((at->kind == BoxState::Kind::List) != (box.kind == BoxState::Kind::List) ||
+                (!box.chosen && at->kind != BoxState::Kind::Combo))
                 return QStringLiteral("box \"%1\" of %2 cannot hold %3")
                     .arg(box.name, dialog->objectName(), box.Shown());
         }

@@ -45,8 +45,8 @@ public:
 private:
     void Write(const char *what, const QString &name)
     {
-        const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
-            std::chrono::system_clock::now().time_since_epoch());
+        const auto now =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch());
         std::fprintf(file_, "%lld %s %s\n", static_cast<long long>(now.count()), what, qPrintable(name));
         std::fflush(file_);
     }
@@ -55,7 +55,7 @@ private:
     QSet<QWindow *> shown_;
 };
 
-} // namespace
+}  // namespace
 
 void LogShownWindows()
 {
@@ -66,4 +66,4 @@ void LogShownWindows()
         QCoreApplication::instance()->installEventFilter(new ShownLog(file));
 }
 
-} // namespace Tavix
+}  // namespace Tavix

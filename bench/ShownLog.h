@@ -9,4 +9,4 @@ namespace Tavix {
 // Does nothing unless the variable is set; call once the application exists.
 void LogShownWindows();
 
-} // namespace Tavix
+}  // namespace Tavix

@@ -22,8 +22,8 @@ void HoldMessage(QtMsgType type, const QMessageLogContext &, const QString &text
         heldMessages << text;
         return;
     }
-    const bool noDisplay = !qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
-                           && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    const bool noDisplay = !qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
     if (noDisplay || heldMessages.join(u'\n').contains(QLatin1String("connect to display")))
         std::fprintf(stderr, "Tavix: no display to show its window on; without one, start it as: xvfb-run -a Tavix\n");
     else
@@ -31,7 +31,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext &, const QString &text
     std::_Exit(EXIT_FAILURE);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

@@ -62,18 +62,17 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 wndMain::wndMain()
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
-                               | Qt::MSWindowsFixedSizeDialogHint),
+    : QMainWindow(nullptr,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       lblCFunction(new QLabel(QStringLiteral("C Run-time Library Functions:"))), cbxCFunction(new QComboBox),
       chkUCS(new QCheckBox(QStringLiteral("Use UNICODE versions of String Functions  when available"))),
       frmArgs(new QGroupBox(QStringLiteral("Pass Arguments:"))),
       optLP(new QRadioButton(QStringLiteral("always by value as Long Pointers"))),
-      optSBA(new QRadioButton(QStringLiteral("by reference as Strings or Byte Arrays when possible"))),
-      cdlHelp(this)
+      optSBA(new QRadioButton(QStringLiteral("by reference as Strings or Byte Arrays when possible"))), cdlHelp(this)
 {
     setObjectName(QStringLiteral("wndMain"));
     auto *client = new QWidget;

@@ -27,7 +27,4 @@ void ByteBuffer::Hold(int32_t count)
     text_ += QString(count - text_.size(), u' ');
 }
 
-void ByteBuffer::WriteBack(int32_t n)
-{
-    text_ = Widen(bytes_.left(n)) + text_.mid(n);
-}
+void ByteBuffer::WriteBack(int32_t n) { text_ = Widen(bytes_.left(n)) + text_.mid(n); }

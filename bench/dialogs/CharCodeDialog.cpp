@@ -14,7 +14,7 @@ void Move(QGridLayout *grid, QWidget *widget, int row, int column, int columnSpa
     grid->addWidget(widget, row, column, 1, columnSpan);
 }
 
-} // namespace
+}  // namespace
 
 void CharCodeDialog::AddCharCode(Box charKind)
 {

@@ -25,8 +25,8 @@ void CompareDialog::ClearFields()
 
 void CompareDialog::ShowVerdict(int32_t r)
 {
-    SetText(txtComp, Verdict(r, findChild<QLabel *>(QStringLiteral("lblBuf1")),
-                             findChild<QLabel *>(QStringLiteral("lblBuf2"))));
+    SetText(txtComp,
+            Verdict(r, findChild<QLabel *>(QStringLiteral("lblBuf1")), findChild<QLabel *>(QStringLiteral("lblBuf2"))));
 }
 
 QString Verdict(int32_t r, const QLabel *first, const QLabel *second)

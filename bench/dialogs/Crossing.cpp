@@ -53,10 +53,7 @@ Crossing::~Crossing()
         text_ = Widen(bytes_);
 }
 
-Crossing::operator char *()
-{
-    return ref_ ? static_cast<char *>(*ref_) : bytes_.data();
-}
+Crossing::operator char *() { return ref_ ? static_cast<char *>(*ref_) : bytes_.data(); }
 
 Crossing::operator char16_t *()
 {

@@ -9,8 +9,9 @@
 #include <QPushButton>
 
 dlgAbout::dlgAbout(wndMain &main)
-    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                         | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(&main,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                  Qt::MSWindowsFixedSizeDialogHint),
       picIcon(new QLabel), Label1(new QLabel(QStringLiteral("Test of Tavix.dll version 1.00"))),
       Label2(new QLabel(QStringLiteral("A bench for trying every export of the Tavix bridge library."))),
       btnOK(new QPushButton(QStringLiteral("OK"))), main_(main)

@@ -11,8 +11,7 @@
 #include <algorithm>
 
 dlgMemcmp::dlgMemcmp(wndMain &main)
-    : FunctionDialog(main, "dlgMemcmp",
-                     QStringLiteral("Compare the specified number of bytes of two buffers@"))
+    : FunctionDialog(main, "dlgMemcmp", QStringLiteral("Compare the specified number of bytes of two buffers@"))
 {
     Placeholders({{".", " regardless of case."}});  // case-blind is _memicmp alone
     txtBuf1 = AddLine("lblBuf1", QStringLiteral("1st Buffer:"), "txtBuf1", Box::StringInput);

@@ -11,8 +11,8 @@ dlgMemcpy::dlgMemcpy(wndMain &main)
     : FunctionDialog(main, "dlgMemcpy",
                      QStringLiteral("Copy the specified number of bytes from one buffer to another.@"))
 {
-    Placeholders({{"", "  Source and destination buffers may overlap.",
-                   "  Swaps each pair of adjacent bytes in the process."}});
+    Placeholders(
+        {{"", "  Source and destination buffers may overlap.", "  Swaps each pair of adjacent bytes in the process."}});
     txtSrc = AddLine("lblSrc", QStringLiteral("Source Buffer:"), "txtSrc", Box::StringInput);
     txtDest = AddLine("lblDest", QStringLiteral("Destination Buffer:"), "txtDest", Box::StringResult);
     txtCount = AddLine("lblCount", QStringLiteral("Byte Count:"), "txtCount", Box::NumberInput);

@@ -7,7 +7,8 @@
 #include <QLineEdit>
 
 dlgMemset::dlgMemset(wndMain &main)
-    : CharCodeDialog(main, "dlgMemset", QStringLiteral("Set the specified number of bytes in a buffer to a given byte."))
+    : CharCodeDialog(main, "dlgMemset",
+                     QStringLiteral("Set the specified number of bytes in a buffer to a given byte."))
 {
     txtBuffer = AddLine("lblBuffer", QStringLiteral("Buffer:"), "txtBuffer", Box::StringResult);
     AddCharCode(Box::NumberInput);

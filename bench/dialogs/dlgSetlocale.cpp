@@ -17,12 +17,14 @@ const char *const kCategories[] = {"LC_ALL", "LC_COLLATE", "LC_CTYPE", "LC_MONET
 
 // Sorted as the list shows them; the empty item is the user's default locale,
 // "(null)" reads instead of setting.
+// clang-format off
 const char *const kLanguages[] = {
     "", "(null)", "Belgian", "C", "Czech", "Danish", "Dutch", "English", "English-Aus", "English-Can",
     "English-NZ", "English-UK", "Finnish", "French", "French-Belgian", "French-Canadian", "French-Swiss", "German",
     "German-Austrian", "German-Swiss", "Greek", "Hungarian", "Italian", "Italian-Swiss", "Norwegian",
     "Norwegian-Nynorsk", "Polish", "Portuguese", "Portuguese-Brazilian", "Russian", "Slovak", "Spanish",
     "Spanish-Mexican", "Spanish-Modern", "Swedish", "Turkish"};
+// clang-format on
 
 // The list's words and what the library calls them.
 struct CodePage {
@@ -37,7 +39,7 @@ QComboBox *DropDownList()
     return box;
 }
 
-} // namespace
+}  // namespace
 
 QString GetLocale(int32_t category)
 {
@@ -133,8 +135,9 @@ void dlgSetlocale::SetCodePage(int32_t category, const QString &language, const 
         SetText(txtCurrLocale, r2);
         return;
     }
-    ShowError(this, language + QStringLiteral(" language ") + cbxCP->currentText()
-                        + QStringLiteral(" code page not supported."));
+    ShowError(this,
+              language + QStringLiteral(" language ") + cbxCP->currentText() +
+                  QStringLiteral(" code page not supported."));
 }
 
 TAVIX_DIALOG(dlgSetlocale)

@@ -5,8 +5,7 @@
 
 #include <QLineEdit>
 
-dlgStrcat::dlgStrcat(wndMain &main)
-    : FunctionDialog(main, "dlgStrcat", QStringLiteral("Append one string to another."))
+dlgStrcat::dlgStrcat(wndMain &main) : FunctionDialog(main, "dlgStrcat", QStringLiteral("Append one string to another."))
 {
     txtSrc = AddLine("lblSrc", QStringLiteral("Source String:"), "txtSrc", Box::StringInput);
     txtDest = AddLine("lblDest", QStringLiteral("Destination String:"), "txtDest", Box::StringInput);

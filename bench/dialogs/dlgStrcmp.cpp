@@ -6,10 +6,7 @@
 
 #include <QLineEdit>
 
-dlgStrcmp::dlgStrcmp(wndMain &main)
-    : CompareDialog(main, "dlgStrcmp", QStringLiteral("Compare two strings"))
-{
-}
+dlgStrcmp::dlgStrcmp(wndMain &main) : CompareDialog(main, "dlgStrcmp", QStringLiteral("Compare two strings")) {}
 
 void dlgStrcmp::btnExecute_Click()
 {

@@ -22,7 +22,7 @@ QStringList ErrorItems()
     return items;
 }
 
-} // namespace
+}  // namespace
 
 dlgStrerror::dlgStrerror(wndMain &main)
     : FunctionDialog(main, "dlgStrerror",

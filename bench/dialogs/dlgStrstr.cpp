@@ -29,8 +29,8 @@ void dlgStrstr::btnExecute_Click()
     const void *found;
     {
         Crossing substring = Crossing::Input(typed);
-        found = UseUnicode ? static_cast<const void *>(Tavix::Wcsstr(buffer, substring))
-                           : Tavix::Strstr(buffer, substring);
+        found =
+            UseUnicode ? static_cast<const void *>(Tavix::Wcsstr(buffer, substring)) : Tavix::Strstr(buffer, substring);
     }
     buffer.Show(found, txtBuffer, txtTail, UnitsOfCall(typed));
 }

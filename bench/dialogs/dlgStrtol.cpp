@@ -35,8 +35,8 @@ void dlgStrtol::btnExecute_Click()
         return;
     SetMarker();
     EndCell end;
-    const int32_t value = UseUnicode ? Tavix::Wcstol(buffer, &end.wide, base)
-                                     : Tavix::Strtol(buffer, &end.narrow, base);
+    const int32_t value =
+        UseUnicode ? Tavix::Wcstol(buffer, &end.wide, base) : Tavix::Strtol(buffer, &end.narrow, base);
     SetText(txtResult, Decimal(value));
     ShowTail(end, typed, txtBuffer, txtTail);
     ReportError(this);

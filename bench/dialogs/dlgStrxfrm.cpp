@@ -18,7 +18,7 @@ uint32_t Transform(QString &d, QString &s, uint32_t count)
     return UseUnicode ? Tavix::Wcsxfrm(dest, src, count) : Tavix::Strxfrm(dest, src, count);
 }
 
-} // namespace
+}  // namespace
 
 dlgStrxfrm::dlgStrxfrm(wndMain &main)
     : FunctionDialog(main, "dlgStrxfrm",

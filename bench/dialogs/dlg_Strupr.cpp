@@ -6,8 +6,7 @@
 
 #include <QLineEdit>
 
-dlg_Strupr::dlg_Strupr(wndMain &main)
-    : FunctionDialog(main, "dlg_Strupr", QStringLiteral("Convert a string to @case."))
+dlg_Strupr::dlg_Strupr(wndMain &main) : FunctionDialog(main, "dlg_Strupr", QStringLiteral("Convert a string to @case."))
 {
     txtBuffer = AddLine("lblBuffer", QStringLiteral("String:"), "txtBuffer", Box::StringInput);
     Placeholders({{"upper", "lower"}});

@@ -1,5 +1,6 @@
 /* One line per export for the Basic and Python declarations: what it does.
  * The generator fails when an export has no line here, or a line names none. */
+// clang-format off
 #define TVX_NOTES(X) \
     X(geterrno,    "The calling thread's error number.") \
     X(seterrno,    "Stores the calling thread's error number; returns the one before.") \
@@ -75,3 +76,4 @@
     X(_Wcsncoll,   "Compares at most count units in the collation of LC_COLLATE.") \
     X(_Wcsnicoll,  "Compares at most count units in the collation of LC_COLLATE, ignoring case.") \
     X(_Wsetlocale, "Setlocale with wide names; the name returned lives until the next such call.")
+// clang-format on

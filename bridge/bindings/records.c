@@ -7,9 +7,9 @@
 #include "notes.h"
 
 #define TVX_EXPORT(ordinal, name, result, args) tvx_export ordinal name result args
-#define TVX_CATEGORY(number, name) tvx_category number name
-#define TVX_ERROR(number, name, message) tvx_error number name message
-#define TVX_NOTE(name, text) tvx_note name text
+#define TVX_CATEGORY(number, name)              tvx_category number name
+#define TVX_ERROR(number, name, message)        tvx_error number name message
+#define TVX_NOTE(name, text)                    tvx_note name text
 
 TAVIX_EXPORT_TABLE(TVX_EXPORT)
 TAVIX_LOCALE_CATEGORIES(TVX_CATEGORY)

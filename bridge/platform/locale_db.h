@@ -36,9 +36,9 @@ public:
 };
 
 struct Numeric {
-    char16_t decimal;    // first character of the decimal separator
+    char16_t decimal;  // first character of the decimal separator
     char16_t thousands;  // first character of the grouping separator, 0 for none
-    uint8_t grouping;    // digits in the first group
+    uint8_t grouping;  // digits in the first group
 };
 
 class LocaleDatabase {

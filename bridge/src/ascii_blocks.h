@@ -86,8 +86,9 @@ __attribute__((always_inline)) inline __m128i block_goes_on(const Unit *a, const
     using L = Lanes<Unit>;
     __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a));
     __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b));
-    __m128i go = F == Fold::none ? L::eq(x, y)
-                                 : L::eq(_mm_or_si128(x, case_bit<Unit>(x, 'A')), _mm_or_si128(y, case_bit<Unit>(y, 'A')));
+    __m128i go = F == Fold::none
+        ? L::eq(x, y)
+        : L::eq(_mm_or_si128(x, case_bit<Unit>(x, 'A')), _mm_or_si128(y, case_bit<Unit>(y, 'A')));
     if (Terminated)
         go = _mm_andnot_si128(L::eq(x, _mm_setzero_si128()), go);
     return go;
@@ -101,10 +102,7 @@ __attribute__((always_inline)) inline unsigned block_stops(const Unit *a, const 
 }
 
 // Whole 16-byte blocks from p that p's page holds.
-inline std::size_t blocks_in_page(const void *p) noexcept
-{
-    return page_room(p) / 16;
-}
+inline std::size_t blocks_in_page(const void *p) noexcept { return page_room(p) / 16; }
 
 template <typename Unit>
 inline std::size_t unit_of(unsigned byte_mask) noexcept
@@ -159,7 +157,8 @@ std::size_t scan_long(const Unit *a, const Unit *b, std::size_t n) noexcept;
 // n); false with i the units seen alike (none where the blocks were not
 // read) for a longer scan to go on from.
 template <Fold F, bool Terminated, typename Unit>
-__attribute__((always_inline)) inline bool head_stop(const Unit *a, const Unit *b, std::size_t n, std::size_t &i) noexcept
+__attribute__((always_inline)) inline bool head_stop(const Unit *a, const Unit *b, std::size_t n,
+                                                     std::size_t &i) noexcept
 {
     i = 0;
     if (n == 0)  // nothing may be read
@@ -169,7 +168,8 @@ __attribute__((always_inline)) inline bool head_stop(const Unit *a, const Unit *
     if (!within_page(a, 32) || !within_page(b, 32))  // units past n never decide
         return false;
     __m128i go0 = block_goes_on<F, Terminated>(a, b), go1 = block_goes_on<F, Terminated>(a + units, b + units);
-    if (unsigned m = ~(static_cast<unsigned>(_mm_movemask_epi8(go0)) | static_cast<unsigned>(_mm_movemask_epi8(go1)) << 16)) {
+    if (unsigned m =
+            ~(static_cast<unsigned>(_mm_movemask_epi8(go0)) | static_cast<unsigned>(_mm_movemask_epi8(go1)) << 16)) {
         std::size_t at = unit_of<Unit>(m);
         i = at < n ? at : n;
         return true;
@@ -200,7 +200,8 @@ __attribute__((always_inline)) inline bool head_order(const unsigned char *a, co
     for (int k = 0; k < 2; ++k) {
         __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + 16 * k));
         __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + 16 * k));
-        __m128i fx = _mm_or_si128(x, case_bit<unsigned char>(x, 'A')), fy = _mm_or_si128(y, case_bit<unsigned char>(y, 'A'));
+        __m128i fx = _mm_or_si128(x, case_bit<unsigned char>(x, 'A')),
+                fy = _mm_or_si128(y, case_bit<unsigned char>(y, 'A'));
         __m128i eq = _mm_cmpeq_epi8(fx, fy);
         __m128i on = Terminated ? _mm_andnot_si128(_mm_cmpeq_epi8(x, _mm_setzero_si128()), eq) : eq;
         go |= static_cast<unsigned>(_mm_movemask_epi8(on)) << (16 * k);

@@ -153,8 +153,9 @@ std::size_t scan_long(const Unit *a, const Unit *b, std::size_t n) noexcept
     return scan_sse2<F, Terminated>(a, b, n);
 }
 
-#define TVX_SCAN_LONG(F, T)                                                                                 \
-    template std::size_t scan_long<F, T, unsigned char>(const unsigned char *, const unsigned char *, std::size_t) noexcept; \
+#define TVX_SCAN_LONG(F, T)                                                                           \
+    template std::size_t scan_long<F, T, unsigned char>(const unsigned char *, const unsigned char *, \
+                                                        std::size_t) noexcept;                        \
     template std::size_t scan_long<F, T, char16_t>(const char16_t *, const char16_t *, std::size_t) noexcept;
 TVX_SCAN_LONG(Fold::none, false)
 TVX_SCAN_LONG(Fold::none, true)

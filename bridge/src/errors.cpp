@@ -21,7 +21,7 @@ constexpr Entry entries[] = {
 #define E(number, name, text) {number, {text, sizeof text - 1}},
     TAVIX_ERRORS(E)
 #undef E
-    {-1, {"Unknown error", 13}},
+        {-1, {"Unknown error", 13}},
 };
 constexpr int32_t kKnown = sizeof entries / sizeof entries[0] - 1;
 

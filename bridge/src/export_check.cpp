@@ -7,9 +7,8 @@
 #include <string_view>
 #include <type_traits>
 
-#define TVX_CHECK(ordinal, name, result, args)                                                \
-    static_assert(std::is_same_v<decltype(&::name),                                            \
-                                 TAVIX_KIND_##result(TAVIX_CALL *)(TAVIX_KINDS(args))>,        \
+#define TVX_CHECK(ordinal, name, result, args)                                                             \
+    static_assert(std::is_same_v<decltype(&::name), TAVIX_KIND_##result(TAVIX_CALL *)(TAVIX_KINDS(args))>, \
                   "prototype of " #name " differs from the export table");
 TAVIX_EXPORT_TABLE(TVX_CHECK)
 #undef TVX_CHECK
@@ -40,7 +39,9 @@ TAVIX_LOCALE_CATEGORIES(TVX_CATEGORY)
 
 constexpr int error_number(std::string_view name)
 {
-#define TVX_ERROR(number, entry, message) if (name == #entry) return number;
+#define TVX_ERROR(number, entry, message) \
+    if (name == #entry)                   \
+        return number;
     TAVIX_ERRORS(TVX_ERROR)
 #undef TVX_ERROR
     return -1;

@@ -17,8 +17,8 @@
 namespace tvx {
 namespace {
 
-constexpr std::array<std::string_view, 6> category_names = {
-    "LC_ALL", "LC_COLLATE", "LC_CTYPE", "LC_MONETARY", "LC_NUMERIC", "LC_TIME"};
+constexpr std::array<std::string_view, 6> category_names = {"LC_ALL",      "LC_COLLATE", "LC_CTYPE",
+                                                            "LC_MONETARY", "LC_NUMERIC", "LC_TIME"};
 
 // Five pairs of a category name, "=" and a name, with four ";" and the 0.
 constexpr std::size_t kCombinedSize = 5 * (11 + 1 + kMaxExpandedLength) + 4 + 1;

@@ -19,12 +19,12 @@ enum class CountryId : uint8_t {
 };
 
 struct LocaleInfo {
-    const char *tag;       // BCP 47, with the collation keyword
+    const char *tag;  // BCP 47, with the collation keyword
     const char *language;  // English language name
-    const char *country;   // English country name
+    const char *country;  // English country name
     CountryId home;
-    uint16_t ansi, oem;    // default code pages
-    bool language_default; // the language's locale when the territory is unknown
+    uint16_t ansi, oem;  // default code pages
+    bool language_default;  // the language's locale when the territory is unknown
 };
 
 const LocaleInfo &info(LocaleId id) noexcept;

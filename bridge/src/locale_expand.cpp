@@ -32,8 +32,7 @@ bool split(std::string_view s, Parts &out) noexcept
     if (s[0] == '.' && s.size() > 1) {
         out.code_page = part_at(s, 1);
         std::size_t end = 1 + out.code_page.size();
-        return !out.code_page.empty() && out.code_page.size() <= kMaxCodePage &&
-               (end == s.size() || s[end] == ',');
+        return !out.code_page.empty() && out.code_page.size() <= kMaxCodePage && (end == s.size() || s[end] == ',');
     }
     std::size_t at = 0;
     out.language = part_at(s, at);

@@ -9,7 +9,7 @@
 
 namespace tvx {
 
-inline constexpr std::size_t kMaxNameLength = 131;        // of a name asked for
+inline constexpr std::size_t kMaxNameLength = 131;  // of a name asked for
 inline constexpr std::size_t kMaxExpandedLength = 63 + 1 + 63 + 1 + 4;  // of a name made
 
 struct Expansion {

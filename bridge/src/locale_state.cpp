@@ -45,7 +45,9 @@ std::atomic<int> readers{0};
 std::atomic<bool> changing{false};
 
 const LocaleSetting c_setting{
-    .ctype = {.is_c = true, .narrow_lower = c_lower.data(), .narrow_upper = c_upper.data(),
+    .ctype = {.is_c = true,
+              .narrow_lower = c_lower.data(),
+              .narrow_upper = c_upper.data(),
               .narrow_space = c_space.data()},
 };
 std::atomic<const LocaleSetting *> current{&c_setting};

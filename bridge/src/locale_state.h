@@ -8,7 +8,9 @@
 
 namespace tvx {
 
-namespace plat { class Collator; }
+namespace plat {
+class Collator;
+}
 struct CodePageTables;
 struct CtypeTables;
 
@@ -16,12 +18,12 @@ struct CtypeTables;
 // ASCII only and leave the wide tables null.
 struct CtypeView {
     bool is_c = true;
-    const uint8_t *narrow_lower = nullptr;      // 256 entries: byte-wise fold for case-blind comparison
-    const uint8_t *narrow_upper = nullptr;      // 256 entries
-    const uint8_t *narrow_space = nullptr;      // 256 entries: non-zero for white space
-    const char16_t *wide_lower = nullptr;       // 65536 entries
-    const char16_t *wide_upper = nullptr;       // 65536 entries
-    const uint8_t *wide_space = nullptr;        // bitmap of 65536 units
+    const uint8_t *narrow_lower = nullptr;  // 256 entries: byte-wise fold for case-blind comparison
+    const uint8_t *narrow_upper = nullptr;  // 256 entries
+    const uint8_t *narrow_space = nullptr;  // 256 entries: non-zero for white space
+    const char16_t *wide_lower = nullptr;  // 65536 entries
+    const char16_t *wide_upper = nullptr;  // 65536 entries
+    const uint8_t *wide_space = nullptr;  // bitmap of 65536 units
     const CodePageTables *code_page = nullptr;  // null in "C": bytes map to equal units
 
     bool operator==(const CtypeView &) const = default;
@@ -31,7 +33,7 @@ struct CtypeView {
 // locale change builds one and publishes a copy; the exports read that copy.
 struct LocaleSetting {
     CtypeView ctype;
-    char decimal_point = '.';                  // first character of LC_NUMERIC's separator
+    char decimal_point = '.';  // first character of LC_NUMERIC's separator
     const plat::Collator *collator = nullptr;  // LC_COLLATE's, or null in "C"
     const plat::Collator *fallback = nullptr;  // the default collation while LC_CTYPE is not "C"
 
@@ -52,10 +54,10 @@ CtypeView ctype_view(const CtypeTables *tables) noexcept;
 #endif
 
 namespace detail {
-extern const LocaleSetting c_setting;                // every consulted category "C"
+extern const LocaleSetting c_setting;  // every consulted category "C"
 extern std::atomic<const LocaleSetting *> current;  // c_setting or the last change's
-extern std::atomic<int> readers;     // exports reading a setting other than c_setting
-extern std::atomic<bool> changing;   // a change waits for the readers to leave
+extern std::atomic<int> readers;  // exports reading a setting other than c_setting
+extern std::atomic<bool> changing;  // a change waits for the readers to leave
 const LocaleSetting *wait_and_enter() noexcept;  // with the reader counted in meanwhile
 
 // Counts a reader in, past any change: inline, as every export outside "C"

@@ -22,10 +22,7 @@ void copy_forward_overlapping(unsigned char *src, std::size_t gap, std::size_t c
 
 }  // namespace
 
-void *TAVIX_CALL Memset(void *dest, int32_t c, uint32_t count)
-{
-    return std::memset(dest, c, count);
-}
+void *TAVIX_CALL Memset(void *dest, int32_t c, uint32_t count) { return std::memset(dest, c, count); }
 
 void *TAVIX_CALL Memcpy(void *dest, const void *src, uint32_t count)
 {
@@ -45,17 +42,13 @@ void *TAVIX_CALL _Memccpy(void *dest, const void *src, int32_t c, uint32_t count
     if (count == 0)  // nothing is read or written, and either address may be null
         return nullptr;
     const void *hit = std::memchr(src, c, count);
-    std::size_t n = hit ? static_cast<std::size_t>(static_cast<const char *>(hit) -
-                                                   static_cast<const char *>(src)) + 1
-                        : count;
+    std::size_t n =
+        hit ? static_cast<std::size_t>(static_cast<const char *>(hit) - static_cast<const char *>(src)) + 1 : count;
     std::memcpy(dest, src, n);
     return hit ? static_cast<char *>(dest) + n : nullptr;
 }
 
-void *TAVIX_CALL Memmove(void *dest, const void *src, uint32_t count)
-{
-    return std::memmove(dest, src, count);
-}
+void *TAVIX_CALL Memmove(void *dest, const void *src, uint32_t count) { return std::memmove(dest, src, count); }
 
 void *TAVIX_CALL Memchr(const void *buf, int32_t c, uint32_t count)
 {

@@ -21,12 +21,6 @@ char *TAVIX_CALL Strcat(char *dest, const char *src)
     return dest;
 }
 
-char *TAVIX_CALL Strncpy(char *dest, const char *src, uint32_t count)
-{
-    return std::strncpy(dest, src, count);
-}
+char *TAVIX_CALL Strncpy(char *dest, const char *src, uint32_t count) { return std::strncpy(dest, src, count); }
 
-char *TAVIX_CALL Strncat(char *dest, const char *src, uint32_t count)
-{
-    return std::strncat(dest, src, count);
-}
+char *TAVIX_CALL Strncat(char *dest, const char *src, uint32_t count) { return std::strncat(dest, src, count); }

@@ -22,9 +22,9 @@ constexpr int64_t kExponentCap = 1'000'000'000;
 // The significant digits of a number and its power of ten.
 struct Decimal {
     char text[kKeep + 32];  // digits, then the sticky digit and exponent for from_chars
-    int count = 0;          // digits kept, leading zeros left out
-    bool sticky = false;    // a dropped digit was not zero
-    int64_t exp10 = 0;      // value = text[0, count) * 10^exp10
+    int count = 0;  // digits kept, leading zeros left out
+    bool sticky = false;  // a dropped digit was not zero
+    int64_t exp10 = 0;  // value = text[0, count) * 10^exp10
 
     double rounded(bool &out_of_range) noexcept;
 };

@@ -12,8 +12,8 @@ constexpr auto kDigitValue = [] {
     std::array<uint8_t, 128> t{};
     for (int c = 0; c < 128; ++c)
         t[c] = c >= '0' && c <= '9' ? c - '0'
-             : c >= 'a' && c <= 'z' ? c - 'a' + 10
-             : c >= 'A' && c <= 'Z' ? c - 'A' + 10
+            : c >= 'a' && c <= 'z'  ? c - 'a' + 10
+            : c >= 'A' && c <= 'Z'  ? c - 'A' + 10
                                     : 36;
     return t;
 }();
@@ -76,12 +76,6 @@ int32_t to_long(const Unit *str, Unit **end, int32_t base) noexcept
 
 }  // namespace
 
-int32_t TAVIX_CALL Strtol(const char *str, char **end, int32_t base)
-{
-    return to_long(str, end, base);
-}
+int32_t TAVIX_CALL Strtol(const char *str, char **end, int32_t base) { return to_long(str, end, base); }
 
-int32_t TAVIX_CALL Wcstol(const char16_t *str, char16_t **end, int32_t base)
-{
-    return to_long(str, end, base);
-}
+int32_t TAVIX_CALL Wcstol(const char16_t *str, char16_t **end, int32_t base) { return to_long(str, end, base); }

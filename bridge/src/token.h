@@ -30,4 +30,3 @@ C *next_token(C *str, const C *delims, C *&pos, Span span, Span cspan) noexcept
 }
 
 }  // namespace tvx
-

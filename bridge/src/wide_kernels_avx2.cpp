@@ -11,7 +11,10 @@ namespace {
 struct Avx2 {
     using Vec = __m256i;
     static constexpr std::uintptr_t kBytes = 32;
-    static TVX_VECTOR_STEP Vec load(const char16_t *p) noexcept { return _mm256_load_si256(reinterpret_cast<const Vec *>(p)); }
+    static TVX_VECTOR_STEP Vec load(const char16_t *p) noexcept
+    {
+        return _mm256_load_si256(reinterpret_cast<const Vec *>(p));
+    }
     // In a register: the compiler would otherwise read memory once per use.
     static TVX_VECTOR_STEP Vec loadu(const char16_t *p) noexcept
     {

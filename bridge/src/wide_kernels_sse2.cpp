@@ -10,8 +10,14 @@ namespace {
 struct Sse2 {
     using Vec = __m128i;
     static constexpr std::uintptr_t kBytes = 16;
-    static TVX_VECTOR_STEP Vec load(const char16_t *p) noexcept { return _mm_load_si128(reinterpret_cast<const Vec *>(p)); }
-    static TVX_VECTOR_STEP Vec loadu(const char16_t *p) noexcept { return _mm_loadu_si128(reinterpret_cast<const Vec *>(p)); }
+    static TVX_VECTOR_STEP Vec load(const char16_t *p) noexcept
+    {
+        return _mm_load_si128(reinterpret_cast<const Vec *>(p));
+    }
+    static TVX_VECTOR_STEP Vec loadu(const char16_t *p) noexcept
+    {
+        return _mm_loadu_si128(reinterpret_cast<const Vec *>(p));
+    }
     static Vec splat(char16_t c) noexcept { return _mm_set1_epi16(static_cast<short>(c)); }
     static Vec eq(Vec a, Vec b) noexcept { return _mm_cmpeq_epi16(a, b); }
     // Unsigned 16-bit minimum, which SSE2 lacks: a - max(a - b, 0).

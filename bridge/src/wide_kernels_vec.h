@@ -27,17 +27,19 @@ inline std::uintptr_t addr(const void *p) noexcept { return reinterpret_cast<std
 inline const char16_t *unit_at(std::uintptr_t a) noexcept { return reinterpret_cast<const char16_t *>(a); }
 // Unit index of the lowest and of the highest set bit of a byte mask.
 template <class M>
-inline unsigned first(M m) noexcept { return static_cast<unsigned>(std::countr_zero(m)) / 2; }
+inline unsigned first(M m) noexcept
+{
+    return static_cast<unsigned>(std::countr_zero(m)) / 2;
+}
 template <class M>
-inline unsigned last(M m) noexcept { return static_cast<unsigned>(std::bit_width(m) - 1) / 2; }
+inline unsigned last(M m) noexcept
+{
+    return static_cast<unsigned>(std::bit_width(m) - 1) / 2;
+}
 inline std::size_t at_most(std::size_t i, std::size_t n) noexcept { return i < n ? i : n; }
 
 // n, cut so that s + n stays inside the address space.
-inline std::size_t clamp(const char16_t *s, std::size_t n) noexcept
-{
-    return at_most(n, (kNoLimit - addr(s)) / 2);
-}
-
+inline std::size_t clamp(const char16_t *s, std::size_t n) noexcept { return at_most(n, (kNoLimit - addr(s)) / 2); }
 
 // Bytes by which a read of bytes from p would run past p's page; 0 for none.
 inline std::uintptr_t overrun(const char16_t *p, std::uintptr_t bytes) noexcept
@@ -99,10 +101,7 @@ struct Kernels {
         return static_cast<std::size_t>(find(s, kNoLimit, [](Vec v) { return v; }) - s);
     }
     static std::size_t wlen(const char16_t *s) noexcept { return length(s); }
-    static std::uint32_t wcslen(const char16_t *s) noexcept
-    {
-        return static_cast<std::uint32_t>(length(s));
-    }
+    static std::uint32_t wcslen(const char16_t *s) noexcept { return static_cast<std::uint32_t>(length(s)); }
 
     static std::size_t wnlen(const char16_t *s, std::size_t n) noexcept
     {
@@ -168,8 +167,8 @@ struct Kernels {
                 return found;
         for (;; p += 4 * B) {
             Vec w0 = at(p), w1 = at(p + B), w2 = at(p + 2 * B), w3 = at(p + 3 * B);
-            if (!zeros(min4(not_c_nor_end(w0, cc), not_c_nor_end(w1, cc), not_c_nor_end(w2, cc),
-                            not_c_nor_end(w3, cc))))
+            if (!zeros(
+                    min4(not_c_nor_end(w0, cc), not_c_nor_end(w1, cc), not_c_nor_end(w2, cc), not_c_nor_end(w3, cc))))
                 continue;
             if (last_before_end(unit_at(p), w0, cc, found) || last_before_end(unit_at(p + B), w1, cc, found) ||
                 last_before_end(unit_at(p + 2 * B), w2, cc, found) ||
@@ -256,10 +255,7 @@ struct Kernels {
         }
         return n;
     }
-    static std::size_t wdiff(const char16_t *a, const char16_t *b, std::size_t n) noexcept
-    {
-        return diff(a, b, n);
-    }
+    static std::size_t wdiff(const char16_t *a, const char16_t *b, std::size_t n) noexcept { return diff(a, b, n); }
     // Where a comparison stops among the units from a and b on, read in two
     // vectors from each that start back bytes before them.
     static TVX_VECTOR_STEP std::uint64_t stops_from(const char16_t *a, const char16_t *b, std::uintptr_t back) noexcept
@@ -319,8 +315,7 @@ struct Kernels {
     {
         return sign_at(a, b, diff(a, b, SIZE_MAX));
     }
-    [[gnu::noinline]] static std::int32_t ncmp_loops(const char16_t *a, const char16_t *b,
-                                                                       std::size_t n) noexcept
+    [[gnu::noinline]] static std::int32_t ncmp_loops(const char16_t *a, const char16_t *b, std::size_t n) noexcept
     {
         return diff_at(a, b, diff(a, b, n), n);
     }
@@ -329,8 +324,7 @@ struct Kernels {
         std::size_t i;
         return short_stop(a, b, SIZE_MAX, i) ? sign_at(a, b, i) : cmp_loops(a + i, b + i);
     }
-    [[gnu::noinline]] static std::int32_t ncmp_rest(const char16_t *a, const char16_t *b,
-                                                                      std::size_t n) noexcept
+    [[gnu::noinline]] static std::int32_t ncmp_rest(const char16_t *a, const char16_t *b, std::size_t n) noexcept
     {
         std::size_t i;
         return short_stop(a, b, n, i) ? diff_at(a, b, i, n) : ncmp_loops(a + i, b + i, n - i);
@@ -352,10 +346,9 @@ struct Kernels {
 };
 
 template <class V>
-constexpr WideKernels kernels_for = {Kernels<V>::wlen,   Kernels<V>::wnlen,  Kernels<V>::wchr,
-                                     Kernels<V>::wrchr,  Kernels<V>::wdiff,  Kernels<V>::wcslen,
-                                     Kernels<V>::wcschr, Kernels<V>::wcsrchr, Kernels<V>::wcscmp,
-                                     Kernels<V>::wcsncmp};
+constexpr WideKernels kernels_for = {Kernels<V>::wlen,   Kernels<V>::wnlen,  Kernels<V>::wchr,   Kernels<V>::wrchr,
+                                     Kernels<V>::wdiff,  Kernels<V>::wcslen, Kernels<V>::wcschr, Kernels<V>::wcsrchr,
+                                     Kernels<V>::wcscmp, Kernels<V>::wcsncmp};
 
 }  // namespace
 }  // namespace tvx

@@ -5,6 +5,7 @@
 #ifndef TAVIX_ERRORS_H
 #define TAVIX_ERRORS_H
 
+// clang-format off
 #define TAVIX_ERRORS(X) \
     X(0, ENONE,         "No error") \
     X(1, EPERM,         "Operation not permitted") \
@@ -49,5 +50,6 @@
     X(40, ENOSYS,       "Function not implemented") \
     X(41, ENOTEMPTY,    "Directory not empty") \
     X(42, EILSEQ,       "Illegal byte sequence")
+// clang-format on
 
 #endif

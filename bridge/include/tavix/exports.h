@@ -12,6 +12,7 @@
 #ifndef TAVIX_EXPORTS_H
 #define TAVIX_EXPORTS_H
 
+// clang-format off
 #define TAVIX_EXPORT_TABLE(X) \
     X(10,  geterrno,    INT,    (VOID)) \
     X(12,  seterrno,    INT,    (INT)) \
@@ -87,9 +88,11 @@
     X(356, _Wcsncoll,   INT,    (CWSTR, CWSTR, COUNT)) \
     X(358, _Wcsnicoll,  INT,    (CWSTR, CWSTR, COUNT)) \
     X(360, _Wsetlocale, WSTR,   (INT, CWSTR))
+// clang-format on
 
 /* The locale categories of Setlocale and _Wsetlocale, X(number, name), as
  * TAVIX_LC_<name> in <tavix/tavix.h>. */
+// clang-format off
 #define TAVIX_LOCALE_CATEGORIES(X) \
     X(0, ALL) \
     X(1, COLLATE) \
@@ -97,6 +100,7 @@
     X(3, MONETARY) \
     X(4, NUMERIC) \
     X(5, TIME)
+// clang-format on
 
 /* Kind to C type. Addresses are native pointers; every number keeps its exact
  * 32-bit type. */
@@ -118,14 +122,13 @@
 /* TAVIX_KINDS((A, B, C)) gives the parameter type list "TAVIX_KIND_A, ...",
  * for up to four arguments. */
 #define TAVIX_KINDS_N_(_1, _2, _3, _4, n, ...) n
-#define TAVIX_KINDS_CAT_(a, b) a##b
-#define TAVIX_KINDS_SEL_(n) TAVIX_KINDS_CAT_(TAVIX_KINDS_, n)
-#define TAVIX_KINDS_1(a) TAVIX_KIND_##a
-#define TAVIX_KINDS_2(a, b) TAVIX_KIND_##a, TAVIX_KIND_##b
-#define TAVIX_KINDS_3(a, b, c) TAVIX_KIND_##a, TAVIX_KIND_##b, TAVIX_KIND_##c
-#define TAVIX_KINDS_4(a, b, c, d) \
-    TAVIX_KIND_##a, TAVIX_KIND_##b, TAVIX_KIND_##c, TAVIX_KIND_##d
-#define TAVIX_KINDS_APPLY_(m, args) m args
+#define TAVIX_KINDS_CAT_(a, b)                 a##b
+#define TAVIX_KINDS_SEL_(n)                    TAVIX_KINDS_CAT_(TAVIX_KINDS_, n)
+#define TAVIX_KINDS_1(a)                       TAVIX_KIND_##a
+#define TAVIX_KINDS_2(a, b)                    TAVIX_KIND_##a, TAVIX_KIND_##b
+#define TAVIX_KINDS_3(a, b, c)                 TAVIX_KIND_##a, TAVIX_KIND_##b, TAVIX_KIND_##c
+#define TAVIX_KINDS_4(a, b, c, d)              TAVIX_KIND_##a, TAVIX_KIND_##b, TAVIX_KIND_##c, TAVIX_KIND_##d
+#define TAVIX_KINDS_APPLY_(m, args)            m args
 #define TAVIX_KINDS_(...) \
     TAVIX_KINDS_APPLY_(TAVIX_KINDS_SEL_(TAVIX_KINDS_N_(__VA_ARGS__, 4, 3, 2, 1, 0)), (__VA_ARGS__))
 #define TAVIX_KINDS(args) TAVIX_KINDS_ args

@@ -110,9 +110,6 @@ void Backend::case_tables(const char *tag, char16_t *lower, char16_t *upper) con
     }
 }
 
-bool Backend::is_space(char16_t unit) const noexcept
-{
-    return (unit >= 0x09 && unit <= 0x0D) || u_isUWhiteSpace(unit);
-}
+bool Backend::is_space(char16_t unit) const noexcept { return (unit >= 0x09 && unit <= 0x0D) || u_isUWhiteSpace(unit); }
 
 }  // namespace tvx::plat

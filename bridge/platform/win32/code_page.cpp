@@ -24,8 +24,7 @@ public:
     bool to_unit(const uint8_t *bytes, int n, char16_t &unit) const noexcept override
     {
         WCHAR out[2];
-        int len = MultiByteToWideChar(number_, MB_ERR_INVALID_CHARS, reinterpret_cast<LPCCH>(bytes), n,
-                                      out, 2);
+        int len = MultiByteToWideChar(number_, MB_ERR_INVALID_CHARS, reinterpret_cast<LPCCH>(bytes), n, out, 2);
         if (len != 1)
             return false;
         unit = static_cast<char16_t>(out[0]);
@@ -37,8 +36,7 @@ public:
         WCHAR u = static_cast<WCHAR>(unit);
         char bytes[8];
         BOOL defaulted = FALSE;
-        int len = WideCharToMultiByte(number_, WC_NO_BEST_FIT_CHARS, &u, 1, bytes, sizeof bytes, nullptr,
-                                      &defaulted);
+        int len = WideCharToMultiByte(number_, WC_NO_BEST_FIT_CHARS, &u, 1, bytes, sizeof bytes, nullptr, &defaulted);
         if (defaulted || len < 1 || len > 2)
             return 0;
         out[0] = static_cast<uint8_t>(bytes[0]);

@@ -23,16 +23,19 @@ class Win32Collator final : public Collator {
 public:
     explicit Win32Collator(LCID lcid) noexcept : lcid_(lcid) {}
 
-    int compare(const char16_t *a, int32_t na, const char16_t *b, int32_t nb,
-                bool ignore_case) const noexcept override
+    int compare(const char16_t *a, int32_t na, const char16_t *b, int32_t nb, bool ignore_case) const noexcept override
     {
         DWORD flags = SORT_STRINGSORT | (ignore_case ? NORM_IGNORECASE : 0);
         const WCHAR *wa = text(a, na), *wb = text(b, nb);
         switch (CompareStringW(lcid_, flags, wa, na, wb, nb)) {
-        case CSTR_LESS_THAN: return -1;
-        case CSTR_EQUAL: return 0;
-        case CSTR_GREATER_THAN: return 1;
-        default: return 2;
+        case CSTR_LESS_THAN:
+            return -1;
+        case CSTR_EQUAL:
+            return 0;
+        case CSTR_GREATER_THAN:
+            return 1;
+        default:
+            return 2;
         }
     }
 

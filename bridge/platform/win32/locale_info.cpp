@@ -32,8 +32,7 @@ void map_range(LCID lcid, DWORD flags, char16_t *table) noexcept
 char16_t first_char(LCID lcid, LCTYPE type) noexcept
 {
     WCHAR value[16];
-    return GetLocaleInfoW(lcid, type | LOCALE_NOUSEROVERRIDE, value, 16) > 1 ? static_cast<char16_t>(value[0])
-                                                                             : u'\0';
+    return GetLocaleInfoW(lcid, type | LOCALE_NOUSEROVERRIDE, value, 16) > 1 ? static_cast<char16_t>(value[0]) : u'\0';
 }
 
 }  // namespace
