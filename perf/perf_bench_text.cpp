@@ -137,7 +137,7 @@ void Register()
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

@@ -38,7 +38,7 @@ template <bool Changed, class R, class... A> R Call(R(TAVIX_CALL *real)(A...), A
         return real(args...);
 }
 
-} // namespace
+}  // namespace
 
 // One parameter of a kind, named by its position; VOID is no parameter.
 #define PARAM_(kind, n) PARAM_##kind(n)

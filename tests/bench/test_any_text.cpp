@@ -27,7 +27,7 @@ FunctionDialog *OpenOn(DialogFixture &f, const Path &path, const QString &functi
     return d;
 }
 
-} // namespace
+}  // namespace
 
 class AnyTextTest : public QObject {
     Q_OBJECT

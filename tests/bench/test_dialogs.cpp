@@ -50,7 +50,7 @@ void Change(QWidget *dialog, const QString &box)
         Put(dialog, box, QStringLiteral("65"));
 }
 
-} // namespace
+}  // namespace
 
 class DialogsTest : public QObject {
     Q_OBJECT

@@ -36,7 +36,7 @@ QStringList TryLines()
 
 QString Repeat(QChar c, int n) { return QString(n, c); }
 
-} // namespace
+}  // namespace
 
 class Tries;
 // A check: the topic's function name, so that a wide topic runs its own name.
@@ -559,7 +559,7 @@ const std::map<QString, Check> &Checks()
 // for the wide function too.
 const QRegularExpression kCompareWith(R"(^Compare with \[(\w+)\]\(#\w+\) on the same text\.$)");
 
-} // namespace
+}  // namespace
 
 void Tries::everyLineIsChecked_data()
 {

@@ -65,7 +65,7 @@ void ClickThroughWindow(QWidget *widget)
     QTest::mouseClick(window, Qt::LeftButton, {}, at);
 }
 
-} // namespace
+}  // namespace
 
 class RecordTest : public QObject {
     Q_OBJECT

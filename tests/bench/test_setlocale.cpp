@@ -15,7 +15,7 @@ QString LibraryName(int category)
     return name ? QString::fromLatin1(name) : QString();
 }
 
-} // namespace
+}  // namespace
 
 class SetlocaleTest : public QObject {
     Q_OBJECT

@@ -68,7 +68,7 @@ void Wheel(QWidget *widget, int delta)
     QApplication::sendEvent(widget, &event);
 }
 
-} // namespace
+}  // namespace
 
 class UsabilityTest : public QObject {
     Q_OBJECT
