@@ -34,6 +34,11 @@ for fuzzer in build-fuzz/tests/fuzz/fuzz_*; do
     echo "-- $(basename "$fuzzer")"
     "$fuzzer" -max_total_time="$fuzz_seconds" -print_final_stats=0 2>&1 | tail -n 3
 done
+echo "-- fuzz_strings over the vector paths (UndefinedBehaviorSanitizer, guard pages)"
+cmake -S . -B build-fuzz-vec -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+    -DCMAKE_CXX_COMPILER=clang++ -DTAVIX_FUZZ=ON -DTAVIX_FUZZ_VECTOR=ON -DTAVIX_BUILD_BENCH=OFF -DTAVIX_BUILD_PERF=OFF
+cmake --build build-fuzz-vec -j "$jobs" --target fuzz_strings
+build-fuzz-vec/tests/fuzz/fuzz_strings -max_total_time="$fuzz_seconds" -print_final_stats=0 2>&1 | tail -n 3
 
 echo "== Tavix.dll for 32-bit Windows, its tests under Wine"
 scripts/setup.sh --windows

@@ -31,15 +31,18 @@ F as_export(G *libc) noexcept
 
 // TVX_FORWARD_EXPORT(type, name, params, libc, body): the export name, being
 // libc itself where the loader allows, body elsewhere (and under the
-// sanitizers, whose run-times are not ready when the loader binds).
-#if defined(__ELF__) && defined(__x86_64__) && !defined(TVX_SANITIZED)
-#define TVX_FORWARD_EXPORT(type, name, params, libc, body)                                  \
-    static type tvx_plain_##name params body extern "C"                                     \
-        __attribute__((visibility("hidden"))) decltype(&name) tvx_resolve_##name() noexcept \
-    {                                                                                       \
-        return tvx::bound_or(tvx::as_export<decltype(&name)>(libc), &tvx_plain_##name);     \
-    }                                                                                       \
+// sanitizers and the fuzzers' coverage, whose run-times are not ready when
+// the loader binds).
+// clang-format off
+#if defined(__ELF__) && defined(__x86_64__) && !defined(TVX_SANITIZED) && !defined(TVX_FUZZING)
+#define TVX_FORWARD_EXPORT(type, name, params, libc, body)                                        \
+    static type tvx_plain_##name params body                                                      \
+    extern "C" __attribute__((visibility("hidden"))) decltype(&name) tvx_resolve_##name() noexcept \
+    {                                                                                             \
+        return tvx::bound_or(tvx::as_export<decltype(&name)>(libc), &tvx_plain_##name);          \
+    }                                                                                             \
     type name params __attribute__((ifunc("tvx_resolve_" #name)));
 #else
 #define TVX_FORWARD_EXPORT(type, name, params, libc, body) type TAVIX_CALL name params body
 #endif
+// clang-format on

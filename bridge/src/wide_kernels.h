@@ -76,14 +76,16 @@ inline std::size_t wdiff(const char16_t *a, const char16_t *b, std::size_t n) no
 // itself, bound by the loader, so a call costs no more than a call of the
 // kernel; elsewhere, and under the sanitizers, whose run-times are not ready
 // when the loader binds, the export calls through the active set.
-#if defined(__ELF__) && defined(__x86_64__) && !defined(TVX_SANITIZED)
-#define TVX_KERNEL_EXPORT(type, name, entry, params, args)                                         \
+// clang-format off
+#if defined(__ELF__) && defined(__x86_64__) && !defined(TVX_SANITIZED) && !defined(TVX_FUZZING)
+#define TVX_KERNEL_EXPORT(type, name, entry, params, args)                                       \
     extern "C" __attribute__((visibility("hidden"))) decltype(&name) tvx_resolve_##name() noexcept \
-    {                                                                                              \
-        return tvx::best_kernels().entry;                                                          \
-    }                                                                                              \
+    {                                                                                            \
+        return tvx::best_kernels().entry;                                                        \
+    }                                                                                            \
     type name params __attribute__((ifunc("tvx_resolve_" #name)));
 #else
 #define TVX_KERNEL_EXPORT(type, name, entry, params, args) \
     type TAVIX_CALL name params { return tvx::kernels().entry args; }
 #endif
+// clang-format on
