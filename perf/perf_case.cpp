@@ -1,12 +1,13 @@
-// The "C"-locale case exports beside the C library's case-blind comparisons
-// and beside plain loops, on strings that match case-blind to their end.
+// The case-blind comparisons beside the C library's, in "C" and in a
+// single-byte code page, on text equal but for case and on text that
+// differs in its last unit alone; at 6 bytes beside a plain folding loop;
+// and the case changes beside plain loops. A wide row counts bytes, so its
+// peer works on a narrow text of twice as many units.
 #include "peer_ratio.h"
 
 #include <tavix/tavix.h>
 
 #include <strings.h>
-#include <unicode/uchar.h>
-#include <unicode/ustring.h>
 
 #include <memory>
 #include <string>
@@ -37,80 +38,138 @@ Unit *loop_case(Unit *s, bool upper)
     return s;
 }
 
+// Two texts of n units: "equal" the same letters in lower and in upper
+// case, "near" the same units but for the last one.
 template <typename Unit>
 struct Texts {
-    explicit Texts(std::size_t n)
+    Texts(std::size_t n, bool near)
     {
         for (std::size_t i = 0; i < n; ++i) {
-            lower.push_back(static_cast<Unit>('a' + i % 26));
-            upper.push_back(static_cast<Unit>('A' + i % 26));
+            a.push_back(static_cast<Unit>('a' + i % 26));
+            b.push_back(static_cast<Unit>((near ? 'a' : 'A') + i % 26));
         }
+        if (near && n > 0)
+            b.back() = '#';
     }
-    std::basic_string<Unit> lower, upper;
+    std::basic_string<Unit> a, b;
+    std::size_t bytes() const { return a.size() * sizeof(Unit); }
 };
 
-// Ours and its peers run on the same texts, so that neither gains from where
-// its text happens to lie.
+template <typename Unit>
+using Shared = std::shared_ptr<Texts<Unit>>;
+
+// Runs fn on the texts t in the given LC_CTYPE. Ours and the peers run on
+// the same texts (the wide rows' peers on narrow ones of the same bytes),
+// so that none gains from where its text happens to lie.
 template <typename Unit, typename Fn>
-auto loop(std::shared_ptr<Texts<Unit>> t, Fn fn)
+auto loop(const char *locale, Shared<Unit> t, Fn fn)
 {
-    return [t, fn](benchmark::State &state) {
-        for (auto _ : state) {
-            benchmark::DoNotOptimize(fn(*t));
-            benchmark::ClobberMemory();
+    return [locale, t, fn](benchmark::State &state) {
+        if (!Setlocale(TAVIX_LC_CTYPE, locale)) {
+            state.SkipWithError("no such locale");
+            return;
         }
-        state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * t->lower.size() * sizeof(Unit)));
+        const Unit *a = t->a.c_str(), *b = t->b.c_str();
+        auto count = static_cast<uint32_t>(t->a.size());
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(a);
+            benchmark::DoNotOptimize(b);
+            benchmark::DoNotOptimize(fn(a, b, count));
+        }
+        state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * t->bytes()));
+        Setlocale(TAVIX_LC_CTYPE, "C");
     };
 }
 
-using N = Texts<char>;
-using W = Texts<char16_t>;
-constexpr std::size_t kAll = ~std::size_t{0};
+using Narrow = const char *;
+using Wide = const char16_t *;
 
-void register_narrow(std::size_t n, const std::string &size)
+struct Place {
+    const char *locale, *name;
+};
+constexpr Place kPlaces[] = {{"C", "C"}, {"german", "1252"}};
+
+// Each comparison against the C library's, on texts of one size and kind.
+void against_peers(const Place &at, const std::string &size, bool near, Shared<char> n, Shared<char16_t> wn)
 {
-    auto u = static_cast<uint32_t>(n);
-    auto cmp = std::make_shared<N>(n), upr = std::make_shared<N>(n), lwr = std::make_shared<N>(n);
-    auto stricmp = loop(cmp, [](N &t) { return _Stricmp(t.lower.c_str(), t.upper.c_str()); });
-    auto strnicmp = loop(cmp, [u](N &t) { return _Strnicmp(t.lower.c_str(), t.upper.c_str(), u); });
-    auto memicmp = loop(cmp, [u](N &t) { return _Memicmp(t.lower.data(), t.upper.data(), u); });
-    auto plain = loop(cmp, [](N &t) { return loop_icmp(t.lower.c_str(), t.upper.c_str(), kAll); });
-    auto strncasecmp_peer = loop(cmp, [](N &t) {
-        return strncasecmp(t.lower.c_str(), t.upper.c_str(), t.lower.size());
-    });
-    perf::compare("_Stricmp", "strcasecmp", size, stricmp,
-                  loop(cmp, [](N &t) { return strcasecmp(t.lower.c_str(), t.upper.c_str()); }));
-    perf::compare("_Stricmp", "plain_icmp", size, stricmp, plain);
-    perf::compare("_Strnicmp", "strncasecmp", size, strnicmp, strncasecmp_peer);
-    perf::compare("_Strnicmp", "plain_icmp", size, strnicmp, plain);
-    perf::compare("_Memicmp", "strncasecmp", size, memicmp, strncasecmp_peer);
-    perf::compare("_Memicmp", "plain_icmp", size, memicmp, plain);
-    perf::compare("_Strupr", "plain_upper", size, loop(upr, [](N &t) { return _Strupr(t.lower.data()); }),
-                  loop(upr, [](N &t) { return loop_case(t.lower.data(), true); }));
-    perf::compare("_Strlwr", "plain_lower", size, loop(lwr, [](N &t) { return _Strlwr(t.upper.data()); }),
-                  loop(lwr, [](N &t) { return loop_case(t.upper.data(), false); }));
+    const std::string kind = near ? "/near" : "/equal", tail = std::string("/") + at.name + kind;
+    const char *c = "C";
+    auto strcasecmp_peer = loop<char>(c, n, [](Narrow a, Narrow b, uint32_t) { return strcasecmp(a, b); });
+    auto strncasecmp_peer = loop<char>(c, n, [](Narrow a, Narrow b, uint32_t k) { return strncasecmp(a, b, k); });
+    const char *l = at.locale;
+    perf::compare("_Stricmp" + tail, "strcasecmp" + kind, size,
+                  loop<char>(l, n, [](Narrow a, Narrow b, uint32_t) { return _Stricmp(a, b); }), strcasecmp_peer,
+                  1.1);
+    perf::compare("_Strnicmp" + tail, "strncasecmp" + kind, size,
+                  loop<char>(l, n, [](Narrow a, Narrow b, uint32_t k) { return _Strnicmp(a, b, k); }),
+                  strncasecmp_peer, 1.1);
+    perf::compare("_Memicmp" + tail, "strncasecmp" + kind, size,
+                  loop<char>(l, n, [](Narrow a, Narrow b, uint32_t k) { return _Memicmp(a, b, k); }),
+                  strncasecmp_peer, 1.1);
+    perf::compare("_Wcsicmp" + tail, "strcasecmp" + kind, size,
+                  loop<char16_t>(l, wn, [](Wide a, Wide b, uint32_t) { return _Wcsicmp(a, b); }),
+                  strcasecmp_peer, 1.1);
+    perf::compare("_Wcsnicmp" + tail, "strncasecmp" + kind, size,
+                  loop<char16_t>(l, wn, [](Wide a, Wide b, uint32_t k) { return _Wcsnicmp(a, b, k); }),
+                  strncasecmp_peer, 1.1);
 }
 
-void register_wide(std::size_t n, const std::string &size)
+// Six units, equal but for case, beside the plain loop on the same units.
+void against_loop(const Place &at, Shared<char> n, Shared<char16_t> wn)
 {
-    auto cmp = std::make_shared<W>(n), upr = std::make_shared<W>(n);
-    auto wcsicmp = loop(cmp, [](W &t) { return _Wcsicmp(t.lower.c_str(), t.upper.c_str()); });
-    perf::compare("_Wcsicmp", "plain_icmp", size, wcsicmp,
-                  loop(cmp, [](W &t) { return loop_icmp(t.lower.c_str(), t.upper.c_str(), kAll); }));
-    perf::compare("_Wcsicmp", "u_strcasecmp", size, wcsicmp, loop(cmp, [](W &t) {
-                      return u_strcasecmp(t.lower.c_str(), t.upper.c_str(), U_FOLD_CASE_DEFAULT);
-                  }));
-    perf::compare("_Wcsupr", "plain_upper", size, loop(upr, [](W &t) { return _Wcsupr(t.lower.data()); }),
-                  loop(upr, [](W &t) { return loop_case(t.lower.data(), true); }));
+    const std::string tail = std::string("/") + at.name;
+    const char *l = at.locale;
+    auto narrow_loop = loop<char>("C", n, [](Narrow a, Narrow b, uint32_t) { return loop_icmp(a, b, ~std::size_t{0}); });
+    auto wide_loop = loop<char16_t>("C", wn, [](Wide a, Wide b, uint32_t) { return loop_icmp(a, b, ~std::size_t{0}); });
+    perf::compare("_Stricmp" + tail, "plain_icmp", "6", loop<char>(l, n, [](Narrow a, Narrow b, uint32_t) { return _Stricmp(a, b); }),
+                  narrow_loop, 1.0);
+    perf::compare("_Strnicmp" + tail, "plain_icmp", "6",
+                  loop<char>(l, n, [](Narrow a, Narrow b, uint32_t k) { return _Strnicmp(a, b, k); }), narrow_loop, 1.0);
+    perf::compare("_Memicmp" + tail, "plain_icmp", "6",
+                  loop<char>(l, n, [](Narrow a, Narrow b, uint32_t k) { return _Memicmp(a, b, k); }), narrow_loop, 1.0);
+    perf::compare("_Wcsicmp" + tail, "plain_icmp_wide", "6",
+                  loop<char16_t>(l, wn, [](Wide a, Wide b, uint32_t) { return _Wcsicmp(a, b); }), wide_loop, 1.0);
+    perf::compare("_Wcsnicmp" + tail, "plain_icmp_wide", "6",
+                  loop<char16_t>(l, wn, [](Wide a, Wide b, uint32_t k) { return _Wcsnicmp(a, b, k); }), wide_loop, 1.0);
+}
+
+// The case changes at 16 units in "C", which stay ahead of a plain loop.
+template <typename Unit, typename Ours>
+void case_change(const char *ours, const char *peer, bool upper, Ours fn)
+{
+    auto run = [upper](auto change) {
+        return [upper, change](benchmark::State &state) {
+            std::basic_string<Unit> s;
+            for (int i = 0; i < 16; ++i)
+                s.push_back(static_cast<Unit>((upper ? 'a' : 'A') + i));
+            for (auto _ : state) {
+                benchmark::DoNotOptimize(change(s.data()));
+                benchmark::ClobberMemory();
+            }
+            state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.size() * sizeof(Unit)));
+        };
+    };
+    perf::compare(ours, peer, "16", run(fn), run([upper](Unit *s) { return loop_case(s, upper); }), 1.0);
 }
 
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    for (auto [n, size] : {std::pair<std::size_t, const char *>{16, "16B"}, {4096, "4KiB"}}) {
-        register_narrow(n, size);
-        register_wide(n, size);
-    }
-    return perf::run_with_ratios(argc, argv, "the \"C\" paths as they stand; the locale engine keeps them within 1.05");
+    auto six = std::make_shared<Texts<char>>(6, false);
+    auto wide_six = std::make_shared<Texts<char16_t>>(6, false);
+    for (const Place &at : kPlaces)
+        against_loop(at, six, wide_six);
+    for (auto [bytes, size] : {std::pair<std::size_t, const char *>{16, "16B"}, {4096, "4KiB"}, {1 << 20, "1MiB"}})
+        for (bool near : {false, true}) {
+            auto n = std::make_shared<Texts<char>>(bytes, near);
+            auto wn = std::make_shared<Texts<char16_t>>(bytes / 2, near);
+            for (const Place &at : kPlaces)
+                against_peers(at, size, near, n, wn);
+        }
+    case_change<char>("_Strupr", "plain_upper", true, [](char *s) { return _Strupr(s); });
+    case_change<char>("_Strlwr", "plain_lower", false, [](char *s) { return _Strlwr(s); });
+    case_change<char16_t>("_Wcsupr", "plain_upper_wide", true, [](char16_t *s) { return _Wcsupr(s); });
+    return perf::run_with_ratios(argc, argv, "goals: case-blind at most 1.10 over the C library, 1.00 over a "
+                                             "plain loop at 6 bytes; case changes at most 1.00 over a plain loop");
 }

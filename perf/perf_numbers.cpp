@@ -40,6 +40,9 @@ auto loop(std::vector<std::basic_string<Unit>> texts, Convert convert)
     };
 }
 
+// The conversions are ahead of the C library's and stay within 1.10 of it.
+constexpr double kKeep = 1.10;
+
 void register_set(const std::vector<std::string> &texts, const std::string &name, bool integers)
 {
     auto narrow = widen<char>(texts);
@@ -47,16 +50,16 @@ void register_set(const std::vector<std::string> &texts, const std::string &name
     auto native = widen<wchar_t>(texts);
     if (integers) {
         perf::compare("Strtol", "strtol", name, loop(narrow, [](const char *s) { char *e; return Strtol(s, &e, 0); }),
-                      loop(narrow, [](const char *s) { char *e; return std::strtol(s, &e, 0); }));
+                      loop(narrow, [](const char *s) { char *e; return std::strtol(s, &e, 0); }), kKeep);
         perf::compare("Wcstol", "wcstol", name,
                       loop(wide, [](const char16_t *s) { char16_t *e; return Wcstol(s, &e, 0); }),
-                      loop(native, [](const wchar_t *s) { wchar_t *e; return std::wcstol(s, &e, 0); }));
+                      loop(native, [](const wchar_t *s) { wchar_t *e; return std::wcstol(s, &e, 0); }), kKeep);
         return;
     }
     perf::compare("Strtod", "strtod", name, loop(narrow, [](const char *s) { char *e; return Strtod(s, &e); }),
-                  loop(narrow, [](const char *s) { char *e; return std::strtod(s, &e); }));
+                  loop(narrow, [](const char *s) { char *e; return std::strtod(s, &e); }), kKeep);
     perf::compare("Wcstod", "wcstod", name, loop(wide, [](const char16_t *s) { char16_t *e; return Wcstod(s, &e); }),
-                  loop(native, [](const wchar_t *s) { wchar_t *e; return std::wcstod(s, &e); }));
+                  loop(native, [](const wchar_t *s) { wchar_t *e; return std::wcstod(s, &e); }), kKeep);
 }
 
 }  // namespace

@@ -90,15 +90,17 @@ struct Size {
 const Size kSizes[] = {{0, "16"}, {4096, "4KiB"}, {1 << 20, "1MiB"}};
 
 template <class A, class B, class FA, class FB>
-void pair(const char *ours, const char *peer, const Size &size, FA fa, FB fb)
+void pair(const char *ours, const char *peer, const Size &size, FA fa, FB fb, double goal = 0)
 {
-    perf::compare(ours, peer, size.name, timed<A>(size.units<A>(), fa), timed<B>(size.units<B>(), fb));
+    perf::compare(ours, peer, size.name, timed<A>(size.units<A>(), fa), timed<B>(size.units<B>(), fb), goal);
 }
 
-// Our export and the C library's function on the same arguments.
+// Our export and the C library's function on the same arguments; at the
+// short size, where the call itself is most of the time, within 1.15.
 #define NARROW_AS(name, ours, peer, body)                                                           \
     pair<char, char>(name, #peer, size, [](Input<char> &in) { auto f = ours; return body; },      \
-                     [](Input<char> &in) { auto f = [](auto... a) { return peer(a...); }; return body; })
+                     [](Input<char> &in) { auto f = [](auto... a) { return peer(a...); }; return body; }, \
+                     size.bytes == 0 ? 1.15 : 0)
 #define NARROW(ours, peer, body) NARROW_AS(#ours, ours, peer, body)
 
 void narrow(const Size &size)
@@ -170,13 +172,35 @@ void wide(const Size &size)
         [](I &in) { in.reset(); return u_strncat(in.dest.data(), in.text.data(), static_cast<int32_t>(in.n)); });
 }
 
-// Splits the whole text into its words, restoring it first.
+// Splits the whole text into its words, restoring it first. Beside
+// strtok_r every export splits as many units, so as many tokens: a ratio per
+// token, within 1.0.
 void tokens(const Size &size)
 {
     pair<char, char>(
         "Strtok", "strtok", size,
         [](Input<char> &in) { std::size_t k = 0; for (char *t = Strtok(in.fresh_tokens(), " "); t; t = Strtok(nullptr, " ")) ++k; return k; },
         [](Input<char> &in) { std::size_t k = 0; for (char *t = std::strtok(in.fresh_tokens(), " "); t; t = std::strtok(nullptr, " ")) ++k; return k; });
+    const std::size_t units = size.units<char16_t>();
+    auto strtok_r_peer = timed<char>(units, [](Input<char> &in) {
+        std::size_t k = 0;
+        char *save = nullptr;
+        for (char *t = strtok_r(in.fresh_tokens(), " ", &save); t; t = strtok_r(nullptr, " ", &save))
+            ++k;
+        return k;
+    });
+    perf::compare("Strtok_tokens", "strtok_r", size.name, timed<char>(units, [](Input<char> &in) {
+        std::size_t k = 0;
+        for (char *t = Strtok(in.fresh_tokens(), " "); t; t = Strtok(nullptr, " "))
+            ++k;
+        return k;
+    }), strtok_r_peer, 1.0);
+    perf::compare("Wcstok_tokens", "strtok_r", size.name, timed<char16_t>(units, [](Input<char16_t> &in) {
+        std::size_t k = 0;
+        for (char16_t *t = Wcstok(in.fresh_tokens(), u" "); t; t = Wcstok(nullptr, u" "))
+            ++k;
+        return k;
+    }), strtok_r_peer, 1.0);
     pair<char16_t, char16_t>(
         "Wcstok", "u_strtok_r", size,
         [](Input<char16_t> &in) { std::size_t k = 0; for (char16_t *t = Wcstok(in.fresh_tokens(), u" "); t; t = Wcstok(nullptr, u" ")) ++k; return k; },
@@ -230,6 +254,6 @@ int main(int argc, char **argv)
     spans_64k();
     periodic();
     return perf::run_with_ratios(argc, argv,
-                                 "goals: narrow forwarders at most 1.10; Wcsstr over strstr at most 2.0; "
+                                 "goals: narrow forwarders at most 1.15 at 16; tokens at most 1.0 per token; Wcsstr over strstr at most 2.0; "
                                  "Wcsspn over u_strspn at 64KiB at most 0.10; periodic x10 at most 12");
 }

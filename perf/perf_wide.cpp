@@ -10,6 +10,7 @@
 #include <unicode/ustring.h>
 
 #include <cstring>
+#include <cstdint>
 #include <cwchar>
 #include <string>
 #include <type_traits>
@@ -27,13 +28,35 @@ std::vector<C> text(std::size_t units)
     return s;
 }
 
+// Two equal texts of units characters of type C, as they fall on the heap
+// or ending 16 bytes before the end of a page.
+template <class C>
+struct Pair {
+    Pair(std::size_t units, bool page_end) : a(text<C>(units)), b(text<C>(units))
+    {
+        pa = a.data(), pb = b.data();
+        if (page_end) {
+            std::size_t bytes = (units + 1) * sizeof(C);
+            pages.assign(3 * 4096, 0);
+            auto end = (reinterpret_cast<std::uintptr_t>(pages.data()) + 4095) / 4096 * 4096 + 4096;
+            auto *first = reinterpret_cast<char *>(end - 16 - bytes);
+            std::memcpy(first, a.data(), bytes);
+            std::memcpy(first + 4096, b.data(), bytes);  // the next page, the same place in it
+            pa = reinterpret_cast<const C *>(first), pb = reinterpret_cast<const C *>(first + 4096);
+        }
+    }
+    std::vector<C> a, b;
+    std::vector<char> pages;
+    const C *pa, *pb;
+};
+
 // Times f(a, b, n) on two equal texts of units characters of type C.
 template <class C, class F>
-auto timed(std::size_t units, F f)
+auto timed(std::size_t units, F f, bool page_end = false)
 {
-    return [units, f](benchmark::State &state) {
-        std::vector<C> a = text<C>(units), b = text<C>(units);
-        const C *pa = a.data(), *pb = b.data();
+    return [units, f, page_end](benchmark::State &state) {
+        Pair<C> texts(units, page_end);
+        const C *pa = texts.pa, *pb = texts.pb;
         for (auto _ : state) {
             benchmark::DoNotOptimize(pa);
             benchmark::DoNotOptimize(pb);
@@ -75,11 +98,20 @@ void family(const Size &size, const char *name, Ours ours, const char *wide_name
             const char *narrow_name, Narrow narrow, const char *icu_name, Icu icu)
 {
     auto us = timed<char16_t>(size.units<char16_t>(), ours);
-    perf::compare(name, wide_name, size.name, us, timed<wchar_t>(size.units<wchar_t>(), wide));
-    perf::compare(name, narrow_name, size.name, us, timed<char>(size.units<char>(), narrow));
+    // The wide scans stay at the C library's speed beyond the short size.
+    const double keep = size.bytes == 0 ? 0 : 1.5;
+    perf::compare(name, wide_name, size.name, us, timed<wchar_t>(size.units<wchar_t>(), wide), keep);
+    if (std::string(narrow_name) != "strlen" || size.bytes != 0)
+        perf::compare(name, narrow_name, size.name, us, timed<char>(size.units<char>(), narrow), keep);
     perf::compare(name, icu_name, size.name, us, timed<UChar>(size.units<UChar>(), icu));
-    if (size.bytes == 0 && std::string(narrow_name) != "strlen")
-        perf::compare(name, "strlen", size.name, us, timed<char>(size.units<char>(), kStrlen));
+    if (size.bytes != 0)
+        return;
+    // At the short size every one within 1.2 of strlen on 16 bytes, also
+    // where the text ends 16 bytes before a page does.
+    perf::compare(name, "strlen", size.name, us, timed<char>(size.units<char>(), kStrlen), 1.2);
+    perf::compare(std::string(name) + "_page_end", "strlen_page_end", size.name,
+                  timed<char16_t>(size.units<char16_t>(), ours, true), timed<char>(size.units<char>(), kStrlen, true),
+                  1.2);
 }
 
 void families(const Size &s)
@@ -105,5 +137,5 @@ int main(int argc, char **argv)
         families(size);
     return perf::run_with_ratios(argc, argv,
                                  "goals: at 4KiB and 1MiB at most 1.50 over the C library (0.66 of its bytes "
-                                 "per second) and at most 0.10 over ICU at 4KiB; at 16 at most 1.50 over strlen");
+                                 "per second) and at most 0.10 over ICU at 4KiB; at 16 at most 1.20 over strlen");
 }

@@ -1,125 +1,259 @@
-// "C"-locale case of 16-byte blocks of bytes or 16-bit code units, so that
-// the case exports handle a block per step where the plain loop handles a
-// unit. Only the 26 ASCII letters have case; every other value is left alone.
+// Comparison and case change of byte and 16-bit unit strings a 16-byte
+// block at a time, with the plain loops that define them. The comparisons
+// fold in the "C" way (only the 26 ASCII letters have case), or not at all:
+// the callers outside "C" find the first unit that differs and fold there.
 #pragma once
+
+#include "unit_access.h"
+#include "vector_policy.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
-// Blocks pass between these inline helpers only, never across a call
-// boundary that another build must agree on, so a target without vector
-// registers (plain i686) loses nothing by the changed passing convention.
-// GCC reports it where the templates are instantiated, at the end of the
-// including file, so the setting stays in force there.
-#pragma GCC diagnostic ignored "-Wpsabi"
+#if defined(TVX_SSE2)
+#include <emmintrin.h>
+#endif
 
 namespace tvx::ascii {
 
-typedef uint8_t Bytes __attribute__((vector_size(16)));
-typedef uint16_t Units __attribute__((vector_size(16)));
-// Blocks that may start anywhere and alias anything.
-typedef uint8_t LooseBytes __attribute__((vector_size(16), may_alias, aligned(1)));
-typedef uint16_t LooseUnits __attribute__((vector_size(16), may_alias, aligned(1)));
-
 template <typename Unit>
-struct Vectors;
-template <>
-struct Vectors<unsigned char> {
-    using V = Bytes;
-    using Loose = LooseBytes;
-    using Lane = uint8_t;
-};
-template <>
-struct Vectors<char16_t> {
-    using V = Units;
-    using Loose = LooseUnits;
-    using Lane = uint16_t;
-};
-
-template <typename Unit>
-struct Block {
-    using V = typename Vectors<Unit>::V;
-    using Loose = typename Vectors<Unit>::Loose;
-    using Lane = typename Vectors<Unit>::Lane;
-    static constexpr std::size_t units = 16 / sizeof(Unit);
-
-    static V load(const Unit *p) noexcept { return *reinterpret_cast<const Loose *>(p); }
-    static void store(Unit *p, V v) noexcept { *reinterpret_cast<Loose *>(p) = v; }
-    // For blocks that may run past the end of a string (see skip_equal_str).
-    __attribute__((no_sanitize("address"), always_inline)) static V load_past_end(const Unit *p) noexcept
-    {
-        return *reinterpret_cast<const Loose *>(p);
-    }
-
-    // 0x20 in each lane holding a letter from lo to lo + 25, 0 elsewhere.
-    static V case_bit(V v, Unit lo) noexcept
-    {
-        V in = (V)(v - static_cast<Lane>(lo) <= static_cast<Lane>(25));
-        return in & static_cast<Lane>(0x20);
-    }
-    static V lower(V v) noexcept { return v | case_bit(v, 'A'); }
-    static V flip_case(V v, bool upper) noexcept { return v ^ case_bit(v, upper ? 'a' : 'A'); }
-
-    static bool any(V mask) noexcept
-    {
-        uint64_t half[2];
-        std::memcpy(half, &mask, sizeof half);
-        return (half[0] | half[1]) != 0;
-    }
-    // Whether the blocks differ after folding both to lower case.
-    static bool differ(V a, V b) noexcept { return any((V)(lower(a) != lower(b))); }
-    static bool has_zero(V v) noexcept { return any((V)(v == 0)); }
-};
-
-// Whether 16 bytes from p lie in one page, so reading them cannot fault even
-// where they run past the end of a string.
-inline bool block_in_page(const void *p) noexcept
+inline Unit fold(Unit u) noexcept
 {
-    return (reinterpret_cast<uintptr_t>(p) & 4095) <= 4096 - 16;
+    return static_cast<Unit>(u - 'A') <= 25 ? static_cast<Unit>(u | 0x20) : u;
 }
 
-// Units from the start that match a and b case-blind, in whole blocks, for
-// buffers of n units: the first unsettled block is left to the caller.
-template <typename Unit>
-std::size_t skip_equal(const Unit *a, const Unit *b, std::size_t n) noexcept
+// How a comparison folds its units: not at all, or as "C" does. A locale
+// whose fold agrees with "C"'s on the ASCII units can use the latter too:
+// every pair it may fold alike that "C" does not holds a unit beyond ASCII,
+// where the "C" scan stops for the locale's table to settle.
+enum class Fold { none, ascii };
+
+// Where a comparison of units x of the first string and y of the second
+// stops: they differ (after folding), or x is the terminator (with
+// Terminated).
+template <Fold F, bool Terminated, typename Unit>
+inline bool stops(Unit x, Unit y) noexcept
 {
-    using B = Block<Unit>;
+    return (F == Fold::none ? x != y : fold(x) != fold(y)) || (Terminated && x == 0);
+}
+
+// The first i < n at which stops(a[i], b[i]), or n: the plain loop.
+template <Fold F, bool Terminated, typename Unit>
+std::size_t first_stop_plain(const Unit *a, const Unit *b, std::size_t n) noexcept
+{
     std::size_t i = 0;
-    for (; n - i >= B::units; i += B::units)
-        if (B::differ(B::load(a + i), B::load(b + i)))
-            break;
+    while (i < n && !stops<F, Terminated>(read_unit(a + i), read_unit(b + i)))
+        ++i;
     return i;
 }
 
-// As skip_equal for strings of at most n units, also stopping at a block of
-// a that holds a terminator. A block may reach past a terminator, within its
-// page only; those units never decide anything.
+#if defined(TVX_SSE2)
+// One lane width's operations; a mask holds a bit per byte.
 template <typename Unit>
-__attribute__((no_sanitize("address"))) std::size_t skip_equal_str(const Unit *a, const Unit *b,
-                                                                    std::size_t n) noexcept
+struct Lanes;
+template <>
+struct Lanes<unsigned char> {
+    static __m128i splat(int v) noexcept { return _mm_set1_epi8(static_cast<char>(v)); }
+    static __m128i eq(__m128i a, __m128i b) noexcept { return _mm_cmpeq_epi8(a, b); }
+    static __m128i add(__m128i a, __m128i b) noexcept { return _mm_add_epi8(a, b); }
+    static __m128i less(__m128i a, __m128i b) noexcept { return _mm_cmplt_epi8(a, b); }
+    static constexpr int kSignBit = 0x80;
+};
+template <>
+struct Lanes<char16_t> {
+    static __m128i splat(int v) noexcept { return _mm_set1_epi16(static_cast<short>(v)); }
+    static __m128i eq(__m128i a, __m128i b) noexcept { return _mm_cmpeq_epi16(a, b); }
+    static __m128i add(__m128i a, __m128i b) noexcept { return _mm_add_epi16(a, b); }
+    static __m128i less(__m128i a, __m128i b) noexcept { return _mm_cmplt_epi16(a, b); }
+    static constexpr int kSignBit = 0x8000;
+};
+
+// 0x20 in each lane holding a letter from lo to lo + 25: moved to the
+// bottom of the signed range, those letters alone are below its 27th value.
+template <typename Unit>
+__attribute__((always_inline)) inline __m128i case_bit(__m128i v, int lo) noexcept
 {
-    using B = Block<Unit>;
+    using L = Lanes<Unit>;
+    __m128i moved = L::add(v, L::splat(L::kSignBit - lo));
+    return _mm_and_si128(L::less(moved, L::splat(L::kSignBit + 26)), L::splat(0x20));
+}
+
+// All ones in the lanes of the 16 bytes from a and b where the comparison
+// goes on.
+template <Fold F, bool Terminated, typename Unit>
+__attribute__((always_inline)) inline __m128i block_goes_on(const Unit *a, const Unit *b) noexcept
+{
+    using L = Lanes<Unit>;
+    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a));
+    __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b));
+    __m128i go = F == Fold::none ? L::eq(x, y)
+                                 : L::eq(_mm_or_si128(x, case_bit<Unit>(x, 'A')), _mm_or_si128(y, case_bit<Unit>(y, 'A')));
+    if (Terminated)
+        go = _mm_andnot_si128(L::eq(x, _mm_setzero_si128()), go);
+    return go;
+}
+
+// A bit per byte of the 16 bytes from a and b where the comparison stops.
+template <Fold F, bool Terminated, typename Unit>
+__attribute__((always_inline)) inline unsigned block_stops(const Unit *a, const Unit *b) noexcept
+{
+    return ~static_cast<unsigned>(_mm_movemask_epi8(block_goes_on<F, Terminated>(a, b))) & 0xFFFF;
+}
+
+// Whole 16-byte blocks from p that p's page holds.
+inline std::size_t blocks_in_page(const void *p) noexcept
+{
+    return page_room(p) / 16;
+}
+
+template <typename Unit>
+inline std::size_t unit_of(unsigned byte_mask) noexcept
+{
+    return static_cast<unsigned>(__builtin_ctz(byte_mask)) / sizeof(Unit);
+}
+
+// first_stop_plain a block at a time, for any length. Counted buffers (not
+// Terminated) are read within their n units only; strings in blocks that
+// may reach past the terminator or past n, but only where both pages hold
+// the whole block, with the units one by one across a page's end.
+template <Fold F, bool Terminated, typename Unit>
+std::size_t scan_sse2(const Unit *a, const Unit *b, std::size_t n) noexcept
+{
+    constexpr std::size_t units = 16 / sizeof(Unit);
     std::size_t i = 0;
-    for (; n - i >= B::units && block_in_page(a + i) && block_in_page(b + i); i += B::units) {
-        typename B::V x = B::load_past_end(a + i);
-        if (B::has_zero(x) || B::differ(x, B::load_past_end(b + i)))
-            break;
+    if constexpr (Terminated) {
+        for (;;) {
+            std::size_t in_a = blocks_in_page(a + i), in_b = blocks_in_page(b + i);
+            for (std::size_t k = in_a < in_b ? in_a : in_b; k && i < n; --k, i += units)
+                if (unsigned m = block_stops<F, true>(a + i, b + i)) {
+                    std::size_t at = i + unit_of<Unit>(m);
+                    return at < n ? at : n;
+                }
+            if (i >= n)
+                return n;
+            std::size_t step = n - i < units ? n - i : units;
+            if (std::size_t k = first_stop_plain<F, true>(a + i, b + i, step); k < step)
+                return i + k;
+            i += step;
+        }
+    } else {
+        for (; n - i >= units; i += units)
+            if (unsigned m = block_stops<F, false>(a + i, b + i))
+                return i + unit_of<Unit>(m);
+        if (i == n || n < units)
+            return i + first_stop_plain<F, false>(a + i, b + i, n - i);
+        // The last block ends at n, over units already found alike.
+        unsigned m = block_stops<F, false>(a + n - units, b + n - units);
+        return m ? n - units + unit_of<Unit>(m) : n;
     }
-    return i;
+}
+
+// scan_sse2, or the same with wider blocks where the CPU has them; out of
+// line (case_blocks.cpp), for what the first two blocks leave open.
+template <Fold F, bool Terminated, typename Unit>
+std::size_t scan_long(const Unit *a, const Unit *b, std::size_t n) noexcept;
+#endif
+
+// The stop within the first two blocks, read at once where both pages hold
+// them, as they do for most short strings: true with i the stop (at most
+// n); false with i the units seen alike (none where the blocks were not
+// read) for a longer scan to go on from.
+template <Fold F, bool Terminated, typename Unit>
+__attribute__((always_inline)) inline bool head_stop(const Unit *a, const Unit *b, std::size_t n, std::size_t &i) noexcept
+{
+    i = 0;
+    if (n == 0)  // nothing may be read
+        return true;
+#if defined(TVX_SSE2)
+    constexpr std::size_t units = 16 / sizeof(Unit);
+    if (!within_page(a, 32) || !within_page(b, 32))  // units past n never decide
+        return false;
+    __m128i go0 = block_goes_on<F, Terminated>(a, b), go1 = block_goes_on<F, Terminated>(a + units, b + units);
+    if (unsigned m = ~(static_cast<unsigned>(_mm_movemask_epi8(go0)) | static_cast<unsigned>(_mm_movemask_epi8(go1)) << 16)) {
+        std::size_t at = unit_of<Unit>(m);
+        i = at < n ? at : n;
+        return true;
+    }
+    i = 2 * units < n ? 2 * units : n;
+    return i == n;
+#else
+    (void)a, (void)b;
+    return false;
+#endif
+}
+
+// head_stop for bytes folded as "C" does, with the order of the folded
+// bytes at the stop (-1, 0 or 1; 0 where both hold the terminator or i is
+// n) taken from the blocks themselves: short strings need no second read.
+template <bool Terminated>
+__attribute__((always_inline)) inline bool head_order(const unsigned char *a, const unsigned char *b, std::size_t n,
+                                                      std::size_t &i, int32_t &order) noexcept
+{
+    order = 0;
+#if defined(TVX_SSE2)
+    i = 0;
+    if (n == 0)
+        return true;
+    if (!within_page(a, 32) || !within_page(b, 32))
+        return false;
+    unsigned go = 0, same = 0, above = 0;
+    for (int k = 0; k < 2; ++k) {
+        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + 16 * k));
+        __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + 16 * k));
+        __m128i fx = _mm_or_si128(x, case_bit<unsigned char>(x, 'A')), fy = _mm_or_si128(y, case_bit<unsigned char>(y, 'A'));
+        __m128i eq = _mm_cmpeq_epi8(fx, fy);
+        __m128i on = Terminated ? _mm_andnot_si128(_mm_cmpeq_epi8(x, _mm_setzero_si128()), eq) : eq;
+        go |= static_cast<unsigned>(_mm_movemask_epi8(on)) << (16 * k);
+        same |= static_cast<unsigned>(_mm_movemask_epi8(eq)) << (16 * k);
+        above |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(fx, fy), fx))) << (16 * k);
+    }
+    if (unsigned stop = ~go) {
+        unsigned at = static_cast<unsigned>(__builtin_ctz(stop));
+        i = at < n ? at : n;
+        if (at < n && !(same >> at & 1))
+            order = above >> at & 1 ? 1 : -1;
+        return true;
+    }
+    i = n < 32 ? n : 32;
+    return i == n;
+#else
+    i = 0;
+    (void)a, (void)b;
+    return n == 0;
+#endif
+}
+
+// first_stop_plain a block at a time: the first two blocks inline, then the
+// long scan.
+template <Fold F, bool Terminated, typename Unit>
+inline std::size_t first_stop(const Unit *a, const Unit *b, std::size_t n) noexcept
+{
+    std::size_t i;
+    if (head_stop<F, Terminated>(a, b, n, i))
+        return i;
+#if defined(TVX_SSE2)
+    return i + scan_long<F, Terminated>(a + i, b + i, n - i);
+#else
+    return first_stop_plain<F, Terminated>(a, b, n);
+#endif
 }
 
 // Changes the case of n units in place, whole blocks first.
 template <typename Unit>
 void map(Unit *s, std::size_t n, bool upper) noexcept
 {
-    using B = Block<Unit>;
+    const int from = upper ? 'a' : 'A';
     std::size_t i = 0;
-    for (; n - i >= B::units; i += B::units)
-        B::store(s + i, B::flip_case(B::load(s + i), upper));
+#if defined(TVX_SSE2)
+    for (constexpr std::size_t units = 16 / sizeof(Unit); n - i >= units; i += units) {
+        auto *p = reinterpret_cast<__m128i *>(s + i);
+        __m128i v = _mm_loadu_si128(p);
+        _mm_storeu_si128(p, _mm_xor_si128(v, case_bit<Unit>(v, from)));
+    }
+#endif
     for (; i < n; ++i)
-        if (static_cast<Unit>(s[i] - (upper ? 'a' : 'A')) <= 25)
-            s[i] ^= 0x20;
+        if (Unit u = read_unit(s + i); static_cast<Unit>(u - from) <= 25)
+            write_unit(s + i, static_cast<Unit>(u ^ 0x20));
 }
 
 }  // namespace tvx::ascii

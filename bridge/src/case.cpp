@@ -1,8 +1,10 @@
 #include "ascii_blocks.h"
 #include "internal.h"
 #include "locale_state.h"
+#include "unit_access.h"
 #include "wide_kernels.h"
 
+#include <atomic>
 #include <cstring>
 #include <limits>
 
@@ -32,30 +34,93 @@ char16_t *map_wide(char16_t *str, bool upper) noexcept
 
 int32_t order(unsigned char a, unsigned char b) noexcept { return a < b ? -1 : 1; }
 
-// Folded units' difference at the first position, of at most limit, where
-// they differ or the first string's folded unit is 0.
-template <typename Fold>
-int32_t wide_fold_compare(const char16_t *a, const char16_t *b, std::size_t limit, Fold fold) noexcept
+using tvx::ascii::Fold;
+
+// Units checked one by one, past a difference that folding settled, before
+// the block scan takes over again: text whose case differs throughout costs
+// no restart of the scan per unit.
+constexpr std::size_t kFoldedRun = 16;
+
+// Whether a locale's fold maps the ASCII units as "C" does, so that blocks
+// of them may be folded without it. Tables live as long as the process: the
+// last one found so is remembered.
+template <typename T, typename Lower>
+bool folds_ascii_as_c(const T *table, Lower lower) noexcept
 {
-    int32_t fa = 0, fb = 0;
-    for (std::size_t i = 0; i < limit; ++i) {
-        fa = fold(a[i]);
-        fb = fold(b[i]);
-        if (fa == 0 || fa != fb)
-            break;
-    }
-    return fa - fb;
+    static std::atomic<const T *> known{nullptr};
+    if (known.load(std::memory_order_relaxed) == table)
+        return true;
+    for (unsigned u = 0; u < 0x80; ++u)
+        if (lower(static_cast<T>(u)) != tvx::ascii::fold(static_cast<T>(u)))
+            return false;
+    known.store(table, std::memory_order_relaxed);
+    return true;
 }
 
-int32_t wide_icompare(const char16_t *a, const char16_t *b, std::size_t limit) noexcept
+// The first i < n at which a[i] and b[i] differ under the locale's fold
+// lower (or a[i] is the terminator, with Terminated). Blocks are scanned
+// with F and lower settles where they stop.
+template <Fold F, bool Terminated, typename Unit, typename Lower>
+std::size_t first_folded_stop(const Unit *a, const Unit *b, std::size_t n, Lower lower) noexcept
+{
+    for (std::size_t i = 0;;) {
+        i += tvx::ascii::first_stop<F, Terminated>(a + i, b + i, n - i);
+        for (std::size_t end = n - i < kFoldedRun ? n : i + kFoldedRun; i < end; ++i) {
+            Unit x = tvx::read_unit(a + i), y = tvx::read_unit(b + i);
+            if ((x != y && lower(x) != lower(y)) || (Terminated && x == 0))
+                return i;
+        }
+        if (i == n)
+            return n;
+    }
+}
+
+template <bool Terminated, typename Unit, typename T, typename Lower>
+std::size_t locale_stop(const Unit *a, const Unit *b, std::size_t n, const T *table, Lower lower) noexcept
+{
+    if (folds_ascii_as_c(table, lower))
+        return first_folded_stop<Fold::ascii, Terminated>(a, b, n, lower);
+    return first_folded_stop<Fold::none, Terminated>(a, b, n, lower);
+}
+
+// Outside "C", out of line: the "C" paths below stay free of its set-up.
+template <bool Terminated>
+[[gnu::noinline]] std::size_t locale_narrow_stop(const tvx::LocaleUse &loc, const unsigned char *a,
+                                                 const unsigned char *b, std::size_t n) noexcept
+{
+    const uint8_t *lower = loc.ctype().narrow_lower;
+    return locale_stop<Terminated>(a, b, n, lower, [lower](unsigned char u) { return lower[u]; });
+}
+
+template <bool Terminated>
+__attribute__((always_inline)) inline std::size_t narrow_stop(const tvx::LocaleUse &loc, const unsigned char *a,
+                                                              const unsigned char *b, std::size_t n) noexcept
+{
+    if (loc.ctype().is_c)
+        return tvx::ascii::first_stop<Fold::ascii, Terminated>(a, b, n);
+    return locale_narrow_stop<Terminated>(loc, a, b, n);
+}
+
+[[gnu::noinline]] int32_t locale_wide_icompare(const tvx::LocaleUse &loc, const char16_t *a, const char16_t *b,
+                                               std::size_t limit) noexcept
+{
+    auto lower = [&loc](char16_t u) { return loc.fold_wide(u); };
+    std::size_t i = locale_stop<true>(a, b, limit, loc.ctype().wide_lower, lower);
+    if (i == limit)
+        return 0;
+    return int32_t{lower(tvx::read_unit(a + i))} - int32_t{lower(tvx::read_unit(b + i))};
+}
+
+__attribute__((always_inline)) inline int32_t wide_icompare(const char16_t *a, const char16_t *b,
+                                                            std::size_t limit) noexcept
 {
     tvx::LocaleUse loc;
     if (!loc.ctype().is_c)
-        return wide_fold_compare(a, b, limit, [&loc](char16_t u) { return loc.fold_wide(u); });
-    std::size_t skip = tvx::ascii::skip_equal_str(a, b, limit);
-    return wide_fold_compare(a + skip, b + skip, limit - skip, [](char16_t u) {
-        return u >= 'A' && u <= 'Z' ? u + 0x20 : u;
-    });
+        return locale_wide_icompare(loc, a, b, limit);
+    std::size_t i = tvx::ascii::first_stop<Fold::ascii, true>(a, b, limit);
+    if (i == limit)
+        return 0;
+    return int32_t{tvx::ascii::fold(tvx::read_unit(a + i))} - int32_t{tvx::ascii::fold(tvx::read_unit(b + i))};
 }
 
 }  // namespace
@@ -70,13 +135,15 @@ int32_t TAVIX_CALL _Memicmp(const void *buf1, const void *buf2, uint32_t count)
     auto *a = static_cast<const unsigned char *>(buf1);
     auto *b = static_cast<const unsigned char *>(buf2);
     tvx::LocaleUse loc;
+    std::size_t i;
+    int32_t head;
+    if (loc.ctype().is_c && tvx::ascii::head_order<false>(a, b, count, i, head))
+        return head;
+    i = narrow_stop<false>(loc, a, b, count);
+    if (i == count)
+        return 0;
     const uint8_t *lower = loc.ctype().narrow_lower;
-    std::size_t i = loc.ctype().is_c ? tvx::ascii::skip_equal(a, b, count) : 0;
-    for (; i < count; ++i) {
-        if (a[i] != b[i] && lower[a[i]] != lower[b[i]])
-            return order(lower[a[i]], lower[b[i]]);
-    }
-    return 0;
+    return order(lower[a[i]], lower[b[i]]);
 }
 
 int32_t TAVIX_CALL _Stricmp(const char *str1, const char *str2)
@@ -84,18 +151,13 @@ int32_t TAVIX_CALL _Stricmp(const char *str1, const char *str2)
     auto *a = reinterpret_cast<const unsigned char *>(str1);
     auto *b = reinterpret_cast<const unsigned char *>(str2);
     tvx::LocaleUse loc;
+    std::size_t i;
+    int32_t head;
+    if (loc.ctype().is_c && tvx::ascii::head_order<true>(a, b, kUnbounded, i, head))
+        return head;
+    i = narrow_stop<true>(loc, a, b, kUnbounded);
     const uint8_t *lower = loc.ctype().narrow_lower;
-    const bool ascii = loc.ctype().is_c;
-    for (std::size_t i = 0;; ++i) {
-        if (ascii)
-            i += tvx::ascii::skip_equal_str(a + i, b + i, kUnbounded - i);
-        if (a[i] == b[i]) {
-            if (a[i] == 0)
-                return 0;
-        } else if (lower[a[i]] != lower[b[i]]) {
-            return order(lower[a[i]], lower[b[i]]);
-        }
-    }
+    return a[i] == b[i] ? 0 : order(lower[a[i]], lower[b[i]]);
 }
 
 int32_t TAVIX_CALL _Strnicmp(const char *str1, const char *str2, uint32_t count)
@@ -105,17 +167,17 @@ int32_t TAVIX_CALL _Strnicmp(const char *str1, const char *str2, uint32_t count)
     if (count == 0)
         return 0;
     tvx::LocaleUse loc;
+    std::size_t i;
+    int32_t head;  // in "C" a terminator orders as its fold does
+    if (loc.ctype().is_c && tvx::ascii::head_order<true>(a, b, count, i, head))
+        return head;
+    i = narrow_stop<true>(loc, a, b, count);
+    if (i == count || a[i] == b[i])
+        return 0;
+    if (a[i] == 0 || b[i] == 0)  // a terminator decides unfolded
+        return order(a[i], b[i]);
     const uint8_t *lower = loc.ctype().narrow_lower;
-    const bool ascii = loc.ctype().is_c;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (ascii && (i += tvx::ascii::skip_equal_str(a + i, b + i, count - i)) == count)
-            break;
-        if (a[i] == 0 || b[i] == 0)  // a terminator decides unfolded
-            return a[i] == b[i] ? 0 : order(a[i], b[i]);
-        if (lower[a[i]] != lower[b[i]])
-            return order(lower[a[i]], lower[b[i]]);
-    }
-    return 0;
+    return order(lower[a[i]], lower[b[i]]);
 }
 
 int32_t TAVIX_CALL _Wcsicmp(const char16_t *str1, const char16_t *str2)

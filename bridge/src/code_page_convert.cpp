@@ -1,11 +1,13 @@
 // Text conversion through a code page's tables.
 #include "ctype_tables.h"
+#include "unit_access.h"
+#include "vector_policy.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
+#if defined(TVX_SSE2)
 #include <emmintrin.h>
 #endif
 
@@ -14,14 +16,13 @@ namespace tvx {
 // Whole blocks of 16 bytes from p + n up to limit that hold no terminator,
 // where ASCII bytes are their own units: widened at once, only the other
 // bytes looked up. A block is read only when it lies within one page, so no
-// read reaches a page the string does not (the sanitizer is told so, as a
-// block may hold bytes past the terminator). Returns where it stopped.
-__attribute__((no_sanitize("address"))) std::size_t CodePageTables::widen_blocks(const unsigned char *p, std::size_t n, std::size_t limit,
+// read reaches a page the string does not. Returns where it stopped.
+std::size_t CodePageTables::widen_blocks(const unsigned char *p, std::size_t n, std::size_t limit,
                                          char16_t *out) const noexcept
 {
-#if defined(__SSE2__)
+#if defined(TVX_SSE2)
     const __m128i zero = _mm_setzero_si128();
-    while (n + 16 <= limit && (reinterpret_cast<uintptr_t>(p + n) & 4095) <= 4096 - 16) {
+    while (n + 16 <= limit && within_page(p + n, 16)) {
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + n));
         if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)) != 0)
             break;
@@ -109,8 +110,8 @@ bool CodePageTables::to_narrow(const char16_t *s, char *out, std::size_t cap) co
     if (cap == 0)
         return false;
     std::size_t n = 0;
-    for (; *s; ++s) {
-        uint16_t e = encode[*s];
+    for (; read_unit(s); ++s) {
+        uint16_t e = encode[read_unit(s)];
         std::size_t len = e == 0 ? 0 : e < 256 ? 1 : 2;
         if (len == 0 || n + len >= cap)
             return false;

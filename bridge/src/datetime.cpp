@@ -1,4 +1,5 @@
 #include "internal.h"
+#include "unit_access.h"
 
 #include <ctime>
 
@@ -24,12 +25,12 @@ Unit *write_fields(Unit *buf, int a, int b, int c, char sep) noexcept
 {
     const int fields[3] = {a, b, c};
     for (int i = 0; i < 3; ++i) {
-        buf[3 * i] = static_cast<Unit>('0' + fields[i] / 10 % 10);
-        buf[3 * i + 1] = static_cast<Unit>('0' + fields[i] % 10);
+        tvx::write_unit(buf + 3 * i, static_cast<Unit>('0' + fields[i] / 10 % 10));
+        tvx::write_unit(buf + 3 * i + 1, static_cast<Unit>('0' + fields[i] % 10));
         if (i < 2)
-            buf[3 * i + 2] = static_cast<Unit>(sep);
+            tvx::write_unit(buf + 3 * i + 2, static_cast<Unit>(sep));
     }
-    buf[8] = 0;
+    tvx::write_unit(buf + 8, Unit{0});
     return buf;
 }
 

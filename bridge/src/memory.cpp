@@ -1,4 +1,5 @@
 #include "internal.h"
+#include "ascii_blocks.h"
 
 #include <cstring>
 
@@ -43,6 +44,8 @@ void *TAVIX_CALL Memcpy(void *dest, const void *src, uint32_t count)
 
 void *TAVIX_CALL _Memccpy(void *dest, const void *src, int32_t c, uint32_t count)
 {
+    if (count == 0)  // nothing is read or written, and either address may be null
+        return nullptr;
     const void *hit = std::memchr(src, c, count);
     std::size_t n = hit ? static_cast<std::size_t>(static_cast<const char *>(hit) -
                                                    static_cast<const char *>(src)) + 1
@@ -61,9 +64,14 @@ void *TAVIX_CALL Memchr(const void *buf, int32_t c, uint32_t count)
     return const_cast<void *>(std::memchr(buf, c, count));
 }
 
+// Short buffers are settled by their first two blocks without a call.
 int32_t TAVIX_CALL Memcmp(const void *buf1, const void *buf2, uint32_t count)
 {
-    return sign(std::memcmp(buf1, buf2, count));
+    auto *a = static_cast<const unsigned char *>(buf1), *b = static_cast<const unsigned char *>(buf2);
+    std::size_t i;
+    if (tvx::ascii::head_stop<tvx::ascii::Fold::none, false>(a, b, count, i))
+        return i == count ? 0 : (a[i] > b[i]) - (a[i] < b[i]);
+    return sign(std::memcmp(a + i, b + i, count - i));
 }
 
 void TAVIX_CALL _Swab(const void *src, void *dest, int32_t count)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "locale_state.h"
+#include "unit_access.h"
 
 namespace tvx {
 
@@ -22,7 +23,7 @@ inline const char *skip_space(const LocaleUse &loc, const char *p) noexcept
 
 inline const char16_t *skip_space(const LocaleUse &loc, const char16_t *p) noexcept
 {
-    while (loc.is_space(*p))
+    while (loc.is_space(read_unit(p)))
         ++p;
     return p;
 }

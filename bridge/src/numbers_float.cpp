@@ -1,6 +1,7 @@
 // Strtod and Wcstod: one scanner over narrow bytes and over wide units
 // narrowed one at a time, then a correctly rounded conversion.
 #include "internal.h"
+#include "unit_access.h"
 #include "ctype_tables.h"
 #include "numbers.h"
 
@@ -78,7 +79,7 @@ struct Units : Rule {
     char operator()(const char16_t *p) const noexcept
     {
         char c;
-        return this->narrow(*p, c) ? c : '\0';
+        return this->narrow(tvx::read_unit(p), c) ? c : '\0';
     }
 };
 
@@ -176,8 +177,8 @@ double to_double(Decimal &dec, bool negative) noexcept
 template <class Rule>
 bool has_unnarrowable(Units<Rule> at, const char16_t *p) noexcept
 {
-    for (char c; *p; ++p)
-        if (!at.narrow(*p, c))
+    for (char c; tvx::read_unit(p); ++p)
+        if (!at.narrow(tvx::read_unit(p), c))
             return true;
     return false;
 }

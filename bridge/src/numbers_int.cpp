@@ -1,5 +1,6 @@
 // Strtol and Wcstol: one conversion over narrow bytes and wide units.
 #include "internal.h"
+#include "unit_access.h"
 #include "numbers.h"
 
 #include <array>
@@ -28,13 +29,13 @@ uint32_t digit_value(Unit u) noexcept
 template <class Unit>
 const Unit *skip_prefix(const Unit *p, int32_t &base) noexcept
 {
-    bool hex_mark = p[0] == '0' && (p[1] | 0x20) == 'x';
+    bool hex_mark = tvx::read_unit(p) == '0' && (tvx::read_unit(p + 1) | 0x20) == 'x';
     if (hex_mark && (base == 0 || base == 16)) {
         base = 16;
         return p + 2;
     }
     if (base == 0)
-        base = p[0] == '0' ? 8 : 10;
+        base = tvx::read_unit(p) == '0' ? 8 : 10;
     return p;
 }
 
@@ -46,8 +47,8 @@ int32_t to_long(const Unit *str, Unit **end, int32_t base) noexcept
         return 0;
     tvx::LocaleUse loc;
     const Unit *p = tvx::skip_space(loc, str);
-    bool negative = *p == '-';
-    if (negative || *p == '+')
+    bool negative = tvx::read_unit(p) == '-';
+    if (negative || tvx::read_unit(p) == '+')
         ++p;
     p = skip_prefix(p, base);
 
@@ -57,7 +58,7 @@ int32_t to_long(const Unit *str, Unit **end, int32_t base) noexcept
     uint64_t magnitude = 0;
     bool over = false;
     const Unit *digits = p;
-    for (uint32_t d; (d = digit_value(*p)) < static_cast<uint32_t>(base); ++p) {
+    for (uint32_t d; (d = digit_value(tvx::read_unit(p))) < static_cast<uint32_t>(base); ++p) {
         if (!over) {
             magnitude = magnitude * base + d;
             over = magnitude > limit;

@@ -2,6 +2,8 @@
 // and its two span exports.
 #pragma once
 
+#include "unit_access.h"
+
 #include <cstddef>
 
 namespace tvx {
@@ -16,15 +18,16 @@ C *next_token(C *str, const C *delims, C *&pos, Span span, Span cspan) noexcept
     if (!s)
         return nullptr;  // never started on this thread
     s += span(s, delims);
-    if (*s == 0) {
+    if (read_unit(s) == 0) {
         pos = s;
         return nullptr;
     }
     C *end = s + cspan(s, delims);
-    if (*end)
-        *end++ = 0;
+    if (read_unit(end))
+        write_unit(end++, C{0});
     pos = end;
     return s;
 }
 
 }  // namespace tvx
+

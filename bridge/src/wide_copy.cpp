@@ -1,5 +1,6 @@
 #include "internal.h"
 #include "copy_forward.h"
+#include "unit_access.h"
 #include "wide_kernels.h"
 
 #include <cstring>
@@ -32,6 +33,6 @@ char16_t *TAVIX_CALL Wcsncat(char16_t *dest, const char16_t *src, uint32_t count
     char16_t *end = dest + wlen(dest);
     std::size_t n = wnlen(src, count);
     tvx::copy_units(end, src, n);
-    end[n] = 0;
+    tvx::write_unit(end + n, char16_t{0});
     return dest;
 }

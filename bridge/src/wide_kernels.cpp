@@ -1,9 +1,11 @@
 // Picks the kernels once, on first use, by what the CPU runs.
 #include "wide_kernels.h"
 
+#include "unit_access.h"
+
 namespace tvx {
 
-#if defined(TAVIX_WIDE_AVX2)
+#if defined(TAVIX_WIDE_AVX2) && !defined(TVX_SANITIZED)
 extern const WideKernels avx2_table;  // wide_kernels_avx2.cpp
 
 const WideKernels *avx2_kernels() noexcept
@@ -20,7 +22,7 @@ namespace {
 std::int32_t plain_cmp(const char16_t *a, const char16_t *b, std::size_t n) noexcept
 {
     std::size_t i = ref::wdiff(a, b, n);
-    return i == n ? 0 : std::int32_t{a[i]} - std::int32_t{b[i]};
+    return i == n ? 0 : std::int32_t{read_unit(a + i)} - std::int32_t{read_unit(b + i)};
 }
 
 constexpr WideKernels kPlain = {
@@ -42,24 +44,10 @@ constexpr WideKernels kPlain = {
     },
     [](const char16_t *a, const char16_t *b, std::uint32_t n) noexcept { return plain_cmp(a, b, n); }};
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TVX_ADDRESS_CHECKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TVX_ADDRESS_CHECKS 1
-#endif
-#endif
-
 }  // namespace
 
 const WideKernels &best_kernels() noexcept
 {
-#if defined(TVX_ADDRESS_CHECKS)
-    // The vector reads around a string's ends are out of the sanitizer's
-    // sight, so under it the exports run the plain loops and every unit they
-    // read is checked; the vector sets are still tested against them.
-    return kPlain;
-#endif
     if (const WideKernels *k = avx2_kernels())
         return *k;
     if (const WideKernels *k = sse2_kernels())

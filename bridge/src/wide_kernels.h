@@ -4,6 +4,8 @@
 // one instruction set's vector loop; wk calls the best the CPU runs.
 #pragma once
 
+#include "vector_policy.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -42,7 +44,8 @@ struct WideKernels {
     std::int32_t (*wcsncmp)(const char16_t *a, const char16_t *b, std::uint32_t n) noexcept;
 };
 
-// Null when this build or this CPU lacks the instruction set.
+// Null when this build or this CPU lacks the instruction set; always null
+// under the sanitizers, where the plain loops serve.
 const WideKernels *sse2_kernels() noexcept;
 const WideKernels *avx2_kernels() noexcept;
 
@@ -67,14 +70,6 @@ inline std::size_t wdiff(const char16_t *a, const char16_t *b, std::size_t n) no
 }  // namespace wk
 
 }  // namespace tvx
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define TVX_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define TVX_SANITIZED 1
-#endif
-#endif
 
 // TVX_KERNEL_EXPORT(type, name, entry, params, args) defines the export name
 // as the kernel set's entry. On ELF x86-64 the export is the chosen kernel

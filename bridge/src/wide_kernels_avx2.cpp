@@ -2,6 +2,7 @@
 // here runs before the dispatcher has seen the CPU support them.
 #include "wide_kernels_vec.h"
 
+#if !defined(TVX_SANITIZED)
 #include <immintrin.h>
 
 namespace tvx {
@@ -30,3 +31,5 @@ struct Avx2 {
 extern const WideKernels avx2_table = kernels_for<Avx2>;
 
 }  // namespace tvx
+
+#endif

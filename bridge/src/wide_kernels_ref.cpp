@@ -1,3 +1,4 @@
+#include "unit_access.h"
 #include "wide_kernels.h"
 
 namespace tvx::ref {
@@ -5,7 +6,7 @@ namespace tvx::ref {
 std::size_t wlen(const char16_t *s) noexcept
 {
     const char16_t *p = s;
-    while (*p)
+    while (read_unit(p))
         ++p;
     return static_cast<std::size_t>(p - s);
 }
@@ -13,7 +14,7 @@ std::size_t wlen(const char16_t *s) noexcept
 std::size_t wnlen(const char16_t *s, std::size_t n) noexcept
 {
     std::size_t i = 0;
-    while (i < n && s[i])
+    while (i < n && read_unit(s + i))
         ++i;
     return i;
 }
@@ -21,9 +22,10 @@ std::size_t wnlen(const char16_t *s, std::size_t n) noexcept
 const char16_t *wchr(const char16_t *s, char16_t c) noexcept
 {
     for (;; ++s) {
-        if (*s == c)
+        char16_t u = read_unit(s);
+        if (u == c)
             return s;
-        if (*s == 0)
+        if (u == 0)
             return nullptr;
     }
 }
@@ -32,9 +34,10 @@ const char16_t *wrchr(const char16_t *s, char16_t c) noexcept
 {
     const char16_t *found = nullptr;
     for (;; ++s) {
-        if (*s == c)
+        char16_t u = read_unit(s);
+        if (u == c)
             found = s;
-        if (*s == 0)
+        if (u == 0)
             return found;
     }
 }
@@ -42,8 +45,11 @@ const char16_t *wrchr(const char16_t *s, char16_t c) noexcept
 std::size_t wdiff(const char16_t *a, const char16_t *b, std::size_t n) noexcept
 {
     std::size_t i = 0;
-    while (i < n && a[i] == b[i] && a[i] != 0)
-        ++i;
+    for (; i < n; ++i) {
+        char16_t u = read_unit(a + i);
+        if (u != read_unit(b + i) || u == 0)
+            break;
+    }
     return i;
 }
 

@@ -1,7 +1,7 @@
 // The baseline vector kernels: SSE2, always there on x86-64.
 #include "wide_kernels_vec.h"
 
-#if defined(__SSE2__)
+#if defined(TVX_SSE2)
 #include <emmintrin.h>
 
 namespace tvx {

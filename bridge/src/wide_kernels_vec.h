@@ -9,21 +9,18 @@
 // before the start stay inside such vectors.
 #pragma once
 
+#include "unit_access.h"
 #include "wide_kernels.h"
 
 #include <bit>
 #include <cstdint>
 
-// The address sanitizer would flag the reads around the ends; it checks the
-// plain loops, and the tests check these against them.
-#define TVX_VECTOR_KERNEL __attribute__((no_sanitize("address")))
-#define TVX_VECTOR_STEP __attribute__((no_sanitize("address"), always_inline)) inline
+#define TVX_VECTOR_STEP __attribute__((always_inline)) inline
 
 namespace tvx {
 namespace {
 
 using Mask = std::uint32_t;  // one bit per byte of a vector
-constexpr std::uintptr_t kPage = 4096;
 constexpr std::uintptr_t kNoLimit = UINTPTR_MAX;
 
 inline std::uintptr_t addr(const void *p) noexcept { return reinterpret_cast<std::uintptr_t>(p); }
@@ -41,17 +38,12 @@ inline std::size_t clamp(const char16_t *s, std::size_t n) noexcept
     return at_most(n, (kNoLimit - addr(s)) / 2);
 }
 
-// Whether bytes from p stay in p's page.
-inline bool fits(const char16_t *p, std::uintptr_t bytes) noexcept
-{
-    return (addr(p) & (kPage - 1)) <= kPage - bytes;
-}
 
 // Bytes by which a read of bytes from p would run past p's page; 0 for none.
 inline std::uintptr_t overrun(const char16_t *p, std::uintptr_t bytes) noexcept
 {
-    std::uintptr_t end = (addr(p) & (kPage - 1)) + bytes;
-    return end > kPage ? end - kPage : 0;
+    std::uintptr_t room = page_room(p);
+    return bytes > room ? bytes - room : 0;
 }
 
 template <class V>
@@ -82,7 +74,7 @@ struct Kernels {
     static TVX_VECTOR_STEP const char16_t *find(const char16_t *s, std::uintptr_t limit, Keep keep) noexcept
     {
         std::uintptr_t p = addr(s) & ~(B - 1);
-        if (fits(unit_at(p), 2 * B)) {  // two vectors at once: short strings end within them
+        if (within_page(unit_at(p), 2 * B)) {  // two vectors at once: short strings end within them
             if (std::uint64_t m = pair(zeros(keep(at(p))), zeros(keep(at(p + B)))) >> (addr(s) - p))
                 return s + first(m);
             p += B;
@@ -106,13 +98,13 @@ struct Kernels {
             return ref::wlen(s);
         return static_cast<std::size_t>(find(s, kNoLimit, [](Vec v) { return v; }) - s);
     }
-    static TVX_VECTOR_KERNEL std::size_t wlen(const char16_t *s) noexcept { return length(s); }
-    static TVX_VECTOR_KERNEL std::uint32_t wcslen(const char16_t *s) noexcept
+    static std::size_t wlen(const char16_t *s) noexcept { return length(s); }
+    static std::uint32_t wcslen(const char16_t *s) noexcept
     {
         return static_cast<std::uint32_t>(length(s));
     }
 
-    static TVX_VECTOR_KERNEL std::size_t wnlen(const char16_t *s, std::size_t n) noexcept
+    static std::size_t wnlen(const char16_t *s, std::size_t n) noexcept
     {
         if (n == 0 || (addr(s) & 1))
             return ref::wnlen(s, n);
@@ -132,8 +124,8 @@ struct Kernels {
         const char16_t *p = find(s, kNoLimit, [cc](Vec v) { return not_c_nor_end(v, cc); });
         return *p == c ? p : nullptr;
     }
-    static TVX_VECTOR_KERNEL const char16_t *wchr(const char16_t *s, char16_t c) noexcept { return chr(s, c); }
-    static TVX_VECTOR_KERNEL char16_t *wcschr(const char16_t *s, std::int32_t c) noexcept
+    static const char16_t *wchr(const char16_t *s, char16_t c) noexcept { return chr(s, c); }
+    static char16_t *wcschr(const char16_t *s, std::int32_t c) noexcept
     {
         return const_cast<char16_t *>(chr(s, static_cast<char16_t>(c)));
     }
@@ -161,7 +153,7 @@ struct Kernels {
         const Vec cc = V::splat(c);
         const char16_t *found = nullptr;
         std::uintptr_t p = addr(s) & ~(B - 1), skip = addr(s) - p;
-        if (fits(unit_at(p), 2 * B)) {  // two vectors at once, as in find
+        if (within_page(unit_at(p), 2 * B)) {  // two vectors at once, as in find
             Vec v0 = at(p), v1 = at(p + B);
             std::uint64_t ends = pair(zeros(v0), zeros(v1)) >> skip;
             std::uint64_t cs = pair(V::mask(V::eq(v0, cc)), V::mask(V::eq(v1, cc))) >> skip;
@@ -185,8 +177,8 @@ struct Kernels {
                 return found;
         }
     }
-    static TVX_VECTOR_KERNEL const char16_t *wrchr(const char16_t *s, char16_t c) noexcept { return rchr(s, c); }
-    static TVX_VECTOR_KERNEL char16_t *wcsrchr(const char16_t *s, std::int32_t c) noexcept
+    static const char16_t *wrchr(const char16_t *s, char16_t c) noexcept { return rchr(s, c); }
+    static char16_t *wcsrchr(const char16_t *s, std::int32_t c) noexcept
     {
         return const_cast<char16_t *>(rchr(s, static_cast<char16_t>(c)));
     }
@@ -208,7 +200,7 @@ struct Kernels {
     static TVX_VECTOR_STEP std::size_t alike(const char16_t *a, const char16_t *b, std::size_t n) noexcept
     {
         std::size_t i = 0;
-        while (i < n && a[i] == b[i] && a[i] != 0)
+        for (char16_t u; i < n && (u = read_unit(a + i)) == read_unit(b + i) && u != 0;)
             ++i;
         return i;
     }
@@ -226,7 +218,7 @@ struct Kernels {
         if (n == 0 || (addr(a) & 1))
             return ref::wdiff(a, b, n);
         std::size_t i = (B - (addr(a) & (B - 1))) / 2;
-        if (fits(a, 2 * B) && fits(b, 2 * B)) {  // two vectors at once, as in find
+        if (within_page(a, 2 * B) && within_page(b, 2 * B)) {  // two vectors at once, as in find
             Vec k0 = same(V::loadu(a), V::loadu(b)), k1 = same(V::loadu(a + U), V::loadu(b + U));
             if (std::uint64_t m = pair(zeros(k0), zeros(k1)))
                 return at_most(first(m), n);
@@ -244,7 +236,7 @@ struct Kernels {
         while (i < n) {
             if (!(addr(a + i) & (4 * B - 1))) {
                 // Blocks of four that b's page holds whole, none starting at or past n.
-                std::size_t blocks = at_most((kPage - (addr(b + i) & (kPage - 1))) / (4 * B), (n - i - 1) / (4 * U) + 1);
+                std::size_t blocks = at_most(page_room(b + i) / (4 * B), (n - i - 1) / (4 * U) + 1);
                 for (; blocks; --blocks, i += 4 * U)
                     if (std::size_t k = diff4(a + i, b + i); k < 4 * U)
                         return at_most(i + k, n);
@@ -252,7 +244,7 @@ struct Kernels {
                     break;
             }
             std::size_t span = at_most(U, n - i), k;
-            if (fits(b + i, B)) {
+            if (within_page(b + i, B)) {
                 Mask m = zeros(same(V::load(a + i), V::loadu(b + i)));
                 k = m ? first(m) : U;
             } else {
@@ -264,7 +256,7 @@ struct Kernels {
         }
         return n;
     }
-    static TVX_VECTOR_KERNEL std::size_t wdiff(const char16_t *a, const char16_t *b, std::size_t n) noexcept
+    static std::size_t wdiff(const char16_t *a, const char16_t *b, std::size_t n) noexcept
     {
         return diff(a, b, n);
     }
@@ -280,7 +272,7 @@ struct Kernels {
     // strings; 0 where they do not.
     static TVX_VECTOR_STEP std::uint64_t near_stops(const char16_t *a, const char16_t *b) noexcept
     {
-        return fits(a, 2 * B) && fits(b, 2 * B) ? stops_from(a, b, 0) : 0;
+        return within_page(a, 2 * B) && within_page(b, 2 * B) ? stops_from(a, b, 0) : 0;
     }
     // stops_from with the reads ending at the end of whichever page ends
     // within them; read is how many units they see (0 for none: odd
@@ -297,12 +289,13 @@ struct Kernels {
     }
     static TVX_VECTOR_STEP std::int32_t sign_at(const char16_t *a, const char16_t *b, std::size_t i) noexcept
     {
-        return (a[i] > b[i]) - (a[i] < b[i]);
+        char16_t x = read_unit(a + i), y = read_unit(b + i);
+        return (x > y) - (x < y);
     }
     static TVX_VECTOR_STEP std::int32_t diff_at(const char16_t *a, const char16_t *b, std::size_t i,
                                                 std::size_t n) noexcept
     {
-        return i == n ? 0 : std::int32_t{a[i]} - std::int32_t{b[i]};
+        return i == n ? 0 : std::int32_t{read_unit(a + i)} - std::int32_t{read_unit(b + i)};
     }
     // head_stops, then near_stops where it ended at a page's end. True with
     // i where the comparison stops (at most n); false with i, the units seen
@@ -322,33 +315,33 @@ struct Kernels {
     // The compares try near_stops first, then short_stop, then the loops,
     // each step a tail call of the next, so that only the loops pay for a
     // frame.
-    [[gnu::noinline]] static TVX_VECTOR_KERNEL std::int32_t cmp_loops(const char16_t *a, const char16_t *b) noexcept
+    [[gnu::noinline]] static std::int32_t cmp_loops(const char16_t *a, const char16_t *b) noexcept
     {
         return sign_at(a, b, diff(a, b, SIZE_MAX));
     }
-    [[gnu::noinline]] static TVX_VECTOR_KERNEL std::int32_t ncmp_loops(const char16_t *a, const char16_t *b,
+    [[gnu::noinline]] static std::int32_t ncmp_loops(const char16_t *a, const char16_t *b,
                                                                        std::size_t n) noexcept
     {
         return diff_at(a, b, diff(a, b, n), n);
     }
-    [[gnu::noinline]] static TVX_VECTOR_KERNEL std::int32_t cmp_rest(const char16_t *a, const char16_t *b) noexcept
+    [[gnu::noinline]] static std::int32_t cmp_rest(const char16_t *a, const char16_t *b) noexcept
     {
         std::size_t i;
         return short_stop(a, b, SIZE_MAX, i) ? sign_at(a, b, i) : cmp_loops(a + i, b + i);
     }
-    [[gnu::noinline]] static TVX_VECTOR_KERNEL std::int32_t ncmp_rest(const char16_t *a, const char16_t *b,
+    [[gnu::noinline]] static std::int32_t ncmp_rest(const char16_t *a, const char16_t *b,
                                                                       std::size_t n) noexcept
     {
         std::size_t i;
         return short_stop(a, b, n, i) ? diff_at(a, b, i, n) : ncmp_loops(a + i, b + i, n - i);
     }
-    static TVX_VECTOR_KERNEL std::int32_t wcscmp(const char16_t *a, const char16_t *b) noexcept
+    static std::int32_t wcscmp(const char16_t *a, const char16_t *b) noexcept
     {
         if (std::uint64_t m = near_stops(a, b))
             return sign_at(a, b, first(m));
         return cmp_rest(a, b);
     }
-    static TVX_VECTOR_KERNEL std::int32_t wcsncmp(const char16_t *a, const char16_t *b, std::uint32_t n) noexcept
+    static std::int32_t wcsncmp(const char16_t *a, const char16_t *b, std::uint32_t n) noexcept
     {
         if (n == 0)
             return 0;

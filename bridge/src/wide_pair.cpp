@@ -1,8 +1,11 @@
 #include "wide_pair.h"
 
+#include "unit_access.h"
+#include "vector_policy.h"
+
 #include <cstdint>
 
-#if defined(__SSE2__)
+#if defined(TVX_SSE2)
 #include <emmintrin.h>
 #endif
 
@@ -12,14 +15,15 @@ namespace {
 const char16_t *find_pair_plain(const char16_t *s, char16_t a, char16_t b) noexcept
 {
     for (;; ++s) {
-        if (*s == 0)
+        char16_t u = read_unit(s);
+        if (u == 0)
             return nullptr;
-        if (s[0] == a && s[1] == b)  // s[1] exists: s[0] is not the terminator
+        if (u == a && read_unit(s + 1) == b)  // s[1] exists: s[0] is not the terminator
             return s;
     }
 }
 
-#if defined(__SSE2__)
+#if defined(TVX_SSE2)
 // One bit pair per unit of v equal to c.
 inline unsigned lanes(__m128i v, __m128i c) noexcept
 {
@@ -27,11 +31,8 @@ inline unsigned lanes(__m128i v, __m128i c) noexcept
 }
 
 // Aligned 16-byte loads only: each holds a unit of the string, so none
-// touches a page the plain loop would not. The sanitizer would flag the
-// bytes around the ends that such loads carry; the plain loop defines the
-// result.
-__attribute__((no_sanitize("address"))) const char16_t *find_pair_sse2(const char16_t *s, char16_t a,
-                                                                        char16_t b) noexcept
+// touches a page the plain loop would not.
+const char16_t *find_pair_sse2(const char16_t *s, char16_t a, char16_t b) noexcept
 {
     const __m128i va = _mm_set1_epi16(static_cast<short>(a)), vb = _mm_set1_epi16(static_cast<short>(b));
     const __m128i zero = _mm_setzero_si128();
@@ -57,7 +58,7 @@ __attribute__((no_sanitize("address"))) const char16_t *find_pair_sse2(const cha
 
 const char16_t *find_pair(const char16_t *s, char16_t a, char16_t b) noexcept
 {
-#if defined(__SSE2__)
+#if defined(TVX_SSE2)
     if ((reinterpret_cast<uintptr_t>(s) & 1) == 0)
         return find_pair_sse2(s, a, b);
 #endif

@@ -1,4 +1,5 @@
 #include "internal.h"
+#include "unit_access.h"
 #include "wide_kernels.h"
 #include "wide_pair.h"
 #include "wide_set.h"
@@ -6,20 +7,24 @@
 
 using namespace tvx;
 
+// Whether set holds at most one unit.
+static bool one_unit(const char16_t *set) noexcept { return read_unit(set) == 0 || read_unit(set + 1) == 0; }
+
 TVX_KERNEL_EXPORT(char16_t *, Wcschr, wcschr, (const char16_t *str, int32_t c), (str, c))
 TVX_KERNEL_EXPORT(char16_t *, Wcsrchr, wcsrchr, (const char16_t *str, int32_t c), (str, c))
 TVX_KERNEL_EXPORT(uint32_t, Wcslen, wcslen, (const char16_t *str), (str))
 
 char16_t *TAVIX_CALL Wcsstr(const char16_t *str, const char16_t *sub)
 {
-    if (sub[0] == 0)
+    const char16_t first = read_unit(sub), second = first ? read_unit(sub + 1) : 0;
+    if (first == 0)
         return const_cast<char16_t *>(str);
-    if (sub[1] == 0)
-        return const_cast<char16_t *>(wk::wchr(str, sub[0]));
+    if (second == 0)
+        return const_cast<char16_t *>(wk::wchr(str, first));
     // No match starts before the first pair of sub's first two units; often
     // there is none, and the search need not be set up at all.
-    const char16_t *start = find_pair(str, sub[0], sub[1]);
-    if (!start || sub[2] == 0)
+    const char16_t *start = find_pair(str, first, second);
+    if (!start || read_unit(sub + 2) == 0)
         return const_cast<char16_t *>(start);
     return const_cast<char16_t *>(two_way(start, sub, wk::wlen(sub)));
 }
@@ -43,9 +48,9 @@ static const char16_t *span_end(const char16_t *str, const char16_t *set) noexce
 
 uint32_t TAVIX_CALL Wcsspn(const char16_t *str, const char16_t *set)
 {
-    if (set[0] == 0 || set[1] == 0) {  // no set to build for one unit
-        const char16_t *s = str;
-        while (*s == set[0] && *s)
+    if (one_unit(set)) {  // no set to build for one unit
+        const char16_t *s = str, only = read_unit(set);
+        while (read_unit(s) == only && only)
             ++s;
         return static_cast<uint32_t>(s - str);
     }
@@ -55,8 +60,8 @@ uint32_t TAVIX_CALL Wcsspn(const char16_t *str, const char16_t *set)
 // Where the span of units outside set ends: at a unit of set or the terminator.
 static const char16_t *outside_end(const char16_t *str, const char16_t *set) noexcept
 {
-    if (set[0] == 0 || set[1] == 0) {
-        const char16_t *hit = wk::wchr(str, set[0]);
+    if (one_unit(set)) {
+        const char16_t *hit = wk::wchr(str, read_unit(set));
         return hit ? hit : str + wk::wlen(str);
     }
     return span_end<false>(str, set);
@@ -70,5 +75,5 @@ uint32_t TAVIX_CALL Wcscspn(const char16_t *str, const char16_t *set)
 char16_t *TAVIX_CALL Wcspbrk(const char16_t *str, const char16_t *set)
 {
     const char16_t *end = outside_end(str, set);
-    return *end ? const_cast<char16_t *>(end) : nullptr;
+    return read_unit(end) ? const_cast<char16_t *>(end) : nullptr;
 }

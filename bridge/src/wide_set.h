@@ -5,7 +5,8 @@
 // is compared against each of them a vector at a time.
 #pragma once
 
-#include "wide_kernels.h"
+#include "unit_access.h"
+#include "vector_policy.h"
 
 #include <algorithm>
 #include <bit>
@@ -13,10 +14,7 @@
 #include <cstdint>
 #include <cstring>
 
-// The sanitizer would flag the vector reads around the string's ends; it
-// checks the unit loops instead, which the tests hold the vector scan to.
-#if defined(__SSE2__) && !defined(TVX_SANITIZED)
-#define TVX_SMALL_SET_SCAN 1
+#if defined(TVX_SSE2)
 #include <emmintrin.h>
 #endif
 
@@ -29,8 +27,8 @@ public:
     UnitSet(const char16_t *set, bool stop_at_end) noexcept
     {
         low_[0] = stop_at_end;
-        for (; *set; ++set)
-            add(*set);
+        for (; read_unit(set); ++set)
+            add(read_unit(set));
         if (!mapped_)
             std::sort(list_, list_ + count_);
     }
@@ -48,11 +46,11 @@ public:
     const char16_t *skip(const char16_t *s, bool member) const noexcept
     {
         if (count_ == 0 && !mapped_) {  // one test, one branch per unit
-            while (((*s >> 8) == 0 && low_[*s & 0xFF]) == member)
+            for (char16_t u; ((u = read_unit(s)) >> 8 == 0 && low_[u & 0xFF]) == member;)
                 ++s;
             return s;
         }
-        while (has(*s) == member)
+        while (has(read_unit(s)) == member)
             ++s;
         return s;
     }
@@ -95,7 +93,7 @@ private:
 // the set costs a compare per eight units of the string.
 constexpr std::size_t kSmallSet = 16;
 
-#if defined(TVX_SMALL_SET_SCAN)
+#if defined(TVX_SSE2)
 
 // A set of a few units compared against eight units at a time. Each read is
 // an aligned block holding a unit the unit loop would read, so none touches
@@ -107,12 +105,12 @@ public:
     SmallSetScan(const char16_t *set, std::size_t n) noexcept
     {
         for (std::size_t i = 0; i < N; ++i)
-            units_[i] = _mm_set1_epi16(static_cast<short>(set[i < n ? i : 0]));
+            units_[i] = _mm_set1_epi16(static_cast<short>(read_unit(set + (i < n ? i : 0))));
     }
 
     // The first unit from s whose membership is not Member; the terminator
     // is in no set.
-    __attribute__((no_sanitize("address"))) const char16_t *skip(const char16_t *s) const noexcept
+    const char16_t *skip(const char16_t *s) const noexcept
     {
         std::uintptr_t p = reinterpret_cast<std::uintptr_t>(s) & ~std::uintptr_t{15};
         if (unsigned m = stops(p) >> (reinterpret_cast<std::uintptr_t>(s) - p))
@@ -124,7 +122,7 @@ public:
 
 private:
     // A bit pair for each unit of the block at p that ends the span.
-    __attribute__((no_sanitize("address"), always_inline)) unsigned stops(std::uintptr_t p) const noexcept
+    __attribute__((always_inline)) unsigned stops(std::uintptr_t p) const noexcept
     {
         const __m128i v = _mm_load_si128(reinterpret_cast<const __m128i *>(p));
         __m128i hit = _mm_cmpeq_epi16(v, units_[0]);
@@ -156,9 +154,9 @@ const char16_t *skip_in_slots(const char16_t *s, const char16_t *set, std::size_
 template <bool Member>
 const char16_t *skip_small(const char16_t *s, const char16_t *set) noexcept
 {
-#if defined(TVX_SMALL_SET_SCAN)
+#if defined(TVX_SSE2)
     std::size_t n = 0;
-    while (n <= kSmallSet && set[n])
+    while (n <= kSmallSet && read_unit(set + n))
         ++n;
     if (n <= kSmallSet && !(reinterpret_cast<std::uintptr_t>(s) & 1))
         return skip_in_slots<Member>(s, set, n);

@@ -1,5 +1,6 @@
 #include "wide_two_way.h"
 
+#include "unit_access.h"
 #include "wide_kernels.h"
 #include "wide_pair.h"
 
@@ -17,7 +18,7 @@ Index max_suffix(const char16_t *x, Index m, bool reverse, Index &period) noexce
     Index ms = -1, j = 0, k = 1;
     period = 1;
     while (j + k < m) {
-        char16_t a = x[j + k], b = x[ms + k];
+        char16_t a = read_unit(x + j + k), b = read_unit(x + ms + k);
         if (a == b) {
             if (k != period) {
                 ++k;
@@ -59,7 +60,7 @@ struct Needle {
     // terminator, which matches no unit of x.
     Index right(const char16_t *y, Index from) const noexcept
     {
-        while (from < m && x[from] == y[from])
+        while (from < m && read_unit(x + from) == read_unit(y + from))
             ++from;
         return from;
     }
@@ -67,7 +68,7 @@ struct Needle {
     bool left(const char16_t *y, Index floor) const noexcept
     {
         Index i = ell;
-        while (i > floor && x[i] == y[i])
+        while (i > floor && read_unit(x + i) == read_unit(y + i))
             --i;
         return i <= floor;
     }
@@ -102,15 +103,15 @@ const char16_t *search_periodic(const char16_t *y, const Needle &n) noexcept
     if (!known.covers(ell + 1, 0))
         return nullptr;
     for (;;) {
-        if (memory < 0 && y[pos + ell + 1] != n.x[ell + 1]) {
-            const char16_t *c = wk::wchr(y + pos + ell + 1, n.x[ell + 1]);
+        if (memory < 0 && read_unit(y + pos + ell + 1) != read_unit(n.x + ell + 1)) {
+            const char16_t *c = wk::wchr(y + pos + ell + 1, read_unit(n.x + ell + 1));
             if (!c)
                 return nullptr;
             pos = c - y - ell - 1;
         }
         Index i = n.right(y + pos, (ell > memory ? ell : memory) + 1);
         if (i < m) {
-            if (y[pos + i] == 0)
+            if (read_unit(y + pos + i) == 0)
                 return nullptr;
             pos += i - ell;
             memory = -1;
@@ -137,8 +138,9 @@ const char16_t *search_distinct(const char16_t *y, const Needle &n) noexcept
     Known known{y, 0};
     Index pos = 0;
     while (known.covers(pos + m, 64)) {
-        if (y[pos + o] != n.x[o] || y[pos + o + 1] != n.x[o + 1]) {
-            const char16_t *c = find_pair(y + pos + o, n.x[o], n.x[o + 1]);
+        const char16_t a = read_unit(n.x + o), b = read_unit(n.x + o + 1);
+        if (read_unit(y + pos + o) != a || read_unit(y + pos + o + 1) != b) {
+            const char16_t *c = find_pair(y + pos + o, a, b);
             if (!c)
                 return nullptr;
             pos = c - y - o;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <random>
 #include <string>
 
 #include "guarded_pages.h"
@@ -273,6 +275,96 @@ TEST(CaseBlindCompare, NeverReadsPastTheStringsPage)
     }
 }
 #endif
+
+// The five comparisons on random text of every length up to 300 units, its
+// end at every distance up to a block from a page that cannot be read,
+// against a unit loop. The loop decides each position by the export itself
+// on that one pair of units alone, so it holds in any locale.
+struct Placement {
+    GuardedPages a, b;
+    template <typename Unit>
+    std::pair<Unit *, Unit *> put(const std::basic_string<Unit> &x, const std::basic_string<Unit> &y,
+                                  std::size_t gap_x, std::size_t gap_y)
+    {
+        auto *px = reinterpret_cast<Unit *>(a.end_bytes() - gap_x - (x.size() + 1) * sizeof(Unit));
+        auto *py = reinterpret_cast<Unit *>(b.end_bytes() - gap_y - (y.size() + 1) * sizeof(Unit));
+        std::memcpy(px, x.c_str(), (x.size() + 1) * sizeof(Unit));
+        std::memcpy(py, y.c_str(), (y.size() + 1) * sizeof(Unit));
+        return {px, py};
+    }
+};
+
+int32_t one_pair(unsigned char x, unsigned char y)
+{
+    const char a[2] = {static_cast<char>(x), 0}, b[2] = {static_cast<char>(y), 0};
+    return _Memicmp(a, b, 1);
+}
+int32_t one_pair(char16_t x, char16_t y)
+{
+    const char16_t a[2] = {x, 0}, b[2] = {y, 0};
+    return _Wcsnicmp(a, b, 1);
+}
+
+// What the comparison of at most n units gives, unit by unit; stop_at_end
+// for the string forms.
+template <typename Unit>
+int32_t unit_loop(const std::basic_string<Unit> &x, const std::basic_string<Unit> &y, std::size_t n, bool stop_at_end)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        Unit u = i < x.size() ? x[i] : 0, v = i < y.size() ? y[i] : 0;
+        if (int32_t d = one_pair(u, v))
+            return d;
+        if (stop_at_end && u == 0)
+            return 0;
+    }
+    return 0;
+}
+
+template <typename Unit>
+void check_against_unit_loop(const char *locale)
+{
+    ASSERT_NE(Setlocale(TAVIX_LC_CTYPE, locale), nullptr);
+    const std::basic_string<Unit> pool = {'a', 'A', 'z', 'Z', '@', '[', '`', '{', 'q', 'Q', 0x80, 0xC0, 0xE0, 0xC4, 0xE4};
+    std::mt19937 rng(11);
+    Placement place;
+    for (std::size_t len = 0; len <= 300; ++len) {
+        for (int round = 0; round < 3; ++round) {
+            std::basic_string<Unit> x, y;
+            for (std::size_t i = 0; i < len; ++i)
+                x += pool[rng() % pool.size()];
+            for (Unit u : x)  // the same text, each letter's case at random
+                y += static_cast<Unit>(u >= 'A' && rng() % 2 ? u ^ 0x20 : u);
+            if (len && round > 0)
+                y[rng() % len] = pool[rng() % pool.size()];
+            if (round == 2)
+                y.resize(rng() % (len + 1));
+            auto [a, b] = place.put(x, y, rng() % 20 * sizeof(Unit), rng() % 20 * sizeof(Unit));
+            SCOPED_TRACE(testing::Message() << locale << " len " << len << " round " << round);
+            const std::size_t n = std::min(x.size(), y.size()), all = std::max(x.size(), y.size()) + 1;
+            const auto count = static_cast<uint32_t>(rng() % (all + 2));
+            if constexpr (sizeof(Unit) == 1) {
+                auto *na = reinterpret_cast<const char *>(a), *nb = reinterpret_cast<const char *>(b);
+                EXPECT_EQ(_Stricmp(na, nb), unit_loop(x, y, all, true));
+                EXPECT_EQ(_Strnicmp(na, nb, count), unit_loop(x, y, count, true));
+                EXPECT_EQ(_Memicmp(na, nb, static_cast<uint32_t>(n)), unit_loop(x, y, n, false));
+            } else {
+                EXPECT_EQ(_Wcsicmp(a, b), unit_loop(x, y, all, true));
+                EXPECT_EQ(_Wcsnicmp(a, b, count), unit_loop(x, y, count, true));
+            }
+            if (testing::Test::HasFailure())
+                return;
+        }
+    }
+}
+
+TEST(CaseBlindCompare, AgreesWithAUnitLoopBeforeAnUnreadablePage)
+{
+    for (const char *locale : {"C", "german"}) {
+        check_against_unit_loop<unsigned char>(locale);
+        check_against_unit_loop<char16_t>(locale);
+    }
+    Setlocale(TAVIX_LC_CTYPE, "C");
+}
 
 TEST(CaseBlindCompare, CountZeroReadsNeitherString)
 {

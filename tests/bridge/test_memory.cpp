@@ -94,6 +94,11 @@ TEST(Memccpy, StopsAfterTheByteOrAtCount)
     }
 }
 
+TEST(Memccpy, CountZeroTouchesNeitherAddress)
+{
+    EXPECT_EQ(_Memccpy(nullptr, nullptr, 'a', 0), nullptr);
+}
+
 TEST(Memchr, FindsTheLowByteWithinCount)
 {
     const char buf[] = "ab\0cAb";

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -266,6 +267,27 @@ TEST(Str, WideIgnoresWhatLiesPastTheTerminator)
     }
 }
 
+// The pair filter's blocks at a haystack that ends at every distance, odd
+// ones too, before a page that cannot be read; pairs fall across every
+// block boundary.
+TEST(Str, WidePairsBeforeAnUnreadablePage)
+{
+    GuardedPages page;
+    std::mt19937 rng(5);
+    for (const std::u16string needle : {W("ab"), W("abc")}) {
+        for (std::size_t len = 0; len <= 300; ++len) {
+            std::u16string hay;
+            for (std::size_t i = 0; i < len; ++i)
+                hay += rng() % 4 ? u'c' : needle[rng() % 2];
+            for (std::size_t gap = 0; gap < 18; ++gap) {
+                auto *h = reinterpret_cast<char16_t *>(page.end_bytes() - gap - 2 * (len + 1));
+                std::memcpy(h, hay.c_str(), 2 * (len + 1));
+                ASSERT_EQ(at(h, Wcsstr(h, needle.c_str())), naive_find(hay, needle)) << "len " << len << " gap " << gap;
+            }
+        }
+    }
+}
+
 TEST(Str, WidePeriodicWorstCaseFindsTheLateMatch)
 {
     std::u16string hay(5000, u'a'), needle(2500, u'a');
@@ -417,6 +439,48 @@ TEST(Compare, HighUnitsAreUnsigned)
     EXPECT_EQ(Wcsncmp(hi, lo, 3), 0xFFFE);
 }
 
+// Strcmp, Strncmp and Memcmp on random bytes of every length up to 300,
+// ending at random distances before an unreadable page, against the sign of
+// a byte loop: the first blocks are read at once, the rest by the C library.
+TEST(Compare, NarrowAgreesWithAByteLoopBeforeAnUnreadablePage)
+{
+    GuardedPages pa, pb;
+    std::mt19937 rng(23);
+    auto loop = [](const std::string &x, const std::string &y, std::size_t n, bool strings) {
+        for (std::size_t i = 0; i < n; ++i) {
+            unsigned char u = i < x.size() ? x[i] : 0, v = i < y.size() ? y[i] : 0;
+            if (u != v)
+                return u < v ? -1 : 1;
+            if (strings && u == 0)
+                return 0;
+        }
+        return 0;
+    };
+    for (std::size_t len = 0; len <= 300; ++len) {
+        for (int round = 0; round < 4; ++round) {
+            std::string x(len, 'a');
+            for (char &c : x)
+                c = "ab\x80\xff"[rng() % 4];
+            std::string y = x;
+            if (len && round > 0)
+                y[rng() % len] = "ab\x80\xff"[rng() % 4];
+            if (len && round == 3)
+                y.resize(rng() % len);
+            char *a = pa.end_bytes() - x.size() - 1 - rng() % 20, *b = pb.end_bytes() - y.size() - 1 - rng() % 20;
+            std::memcpy(a, x.c_str(), x.size() + 1);
+            std::memcpy(b, y.c_str(), y.size() + 1);
+            const auto count = static_cast<uint32_t>(rng() % (len + 2));
+            const std::size_t both = std::min(x.size(), y.size());
+            SCOPED_TRACE(testing::Message() << "len " << len << " round " << round << " count " << count);
+            EXPECT_EQ(Strcmp(a, b), loop(x, y, len + 1, true));
+            EXPECT_EQ(Strncmp(a, b, count), loop(x, y, count, true));
+            EXPECT_EQ(Memcmp(a, b, static_cast<uint32_t>(both)), loop(x, y, both, false));
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
 TEST(Compare, CountZeroReadsNeitherString)
 {
     EXPECT_EQ(Strncmp(nullptr, nullptr, 0), 0);
@@ -465,6 +529,134 @@ TEST(Token, EachThreadHasItsOwnPosition)
         EXPECT_STREQ(Strtok(theirs, " "), "x");
     }).join();
     EXPECT_STREQ(Strtok(nullptr, " "), "b");
+}
+
+// --- Wide text at odd addresses -------------------------------------------
+
+// A buffer whose units all start `offset` bytes past a 16-byte boundary, so
+// that an odd offset puts every unit of every string one byte off its
+// natural place. Units go in and out by memcpy, never as a misaligned unit.
+class Placed {
+public:
+    explicit Placed(std::size_t offset) : base_(reinterpret_cast<char16_t *>(bytes_ + offset))
+    {
+        std::memset(bytes_, 0x23, sizeof bytes_);
+    }
+    char16_t *at(std::size_t unit) const { return base_ + unit; }
+    char16_t *put(std::size_t unit, const std::u16string &s) const
+    {
+        std::memcpy(at(unit), s.c_str(), (s.size() + 1) * sizeof(char16_t));
+        return at(unit);
+    }
+    std::u16string get(std::size_t unit, std::size_t n) const
+    {
+        std::u16string s(n, u'\0');
+        std::memcpy(s.data(), at(unit), n * sizeof(char16_t));
+        return s;
+    }
+    long index(const char16_t *p) const { return p ? static_cast<long>(p - base_) : -1; }
+
+private:
+    alignas(16) unsigned char bytes_[2048 + 16];
+    char16_t *base_;
+};
+
+// Text long enough for every vector path, with a match near its end.
+const std::u16string kOddText = W("  The quick brown fox, 123 jumps over the lazy dog; THE QUICK BROWN FOX "
+                                  "jumps over THE LAZY DOG again and again, 0x7fz 3.25e2 end");
+
+struct OddCase {
+    const char *name;
+    std::string (*run)(const Placed &p);  // the results and the units written, as text
+};
+
+std::string show(long v) { return std::to_string(v); }
+std::string show(const Placed &p, std::size_t unit, std::size_t n)
+{
+    std::u16string s = p.get(unit, n);
+    return std::string(s.begin(), s.end());
+}
+
+const OddCase kOddCases[] = {
+    {"scans", [](const Placed &p) {
+         const char16_t *s = p.put(0, kOddText);
+         return show(Wcslen(s)) + show(p.index(Wcschr(s, 'q'))) + show(p.index(Wcschr(s, 0))) +
+                show(p.index(Wcsrchr(s, 'o'))) + show(p.index(Wcsrchr(s, 0x100))) +
+                show(p.index(Wcsstr(s, p.put(400, u"lazy")))) + show(p.index(Wcsstr(s, p.put(400, u"LAZY DOG a")))) +
+                show(p.index(Wcsstr(s, p.put(400, u"zz"))));
+     }},
+    {"spans", [](const Placed &p) {
+         const char16_t *s = p.put(0, kOddText);
+         return show(Wcsspn(s, p.put(400, u" Teh"))) + show(Wcsspn(s, p.put(400, u" "))) +
+                show(Wcsspn(s, p.put(400, u"abcdefghijklmnopqrstuvwxyz TQ"))) +
+                show(Wcsspn(s, p.put(400, u"\x3000\x3001\x3002\x3003 Thequickbrownfx,"))) +
+                show(Wcscspn(s, p.put(400, u",;"))) + show(Wcscspn(s, p.put(400, u"1"))) +
+                show(Wcscspn(s, p.put(400, u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ!"))) +
+                show(p.index(Wcspbrk(s, p.put(400, u";!"))));
+     }},
+    {"compares", [](const Placed &p) {
+         const char16_t *a = p.put(0, kOddText);
+         std::u16string other = kOddText;
+         other[120] = u'x';
+         const char16_t *b = p.put(300, other);
+         const char16_t *c = p.put(600, std::u16string(kOddText.rbegin(), kOddText.rend()));
+         return show(Wcscmp(a, b)) + show(Wcscmp(a, a)) + show(Wcsncmp(a, b, 120)) + show(Wcsncmp(a, b, 121)) +
+                show(_Wcsicmp(a, b)) + show(_Wcsicmp(b, c)) + show(_Wcsnicmp(a, b, 200)) +
+                show(_Wcsnicmp(a, c, 2)) + show(Wcscoll(a, b)) + show(_Wcsicoll(a, c)) +
+                show(_Wcsncoll(a, b, 121)) + show(_Wcsnicoll(a, b, 120));
+     }},
+    {"copies", [](const Placed &p) {
+         const char16_t *s = p.put(0, kOddText);
+         Wcscpy(p.at(300), s);
+         Wcscat(p.at(300), p.put(200, u"++"));
+         Wcsncpy(p.at(600), s, 20);
+         Wcsncpy(p.at(630), p.put(200, u"ab"), 6);
+         p.put(700, u"xy");
+         Wcsncat(p.at(700), s, 9);
+         std::string xfrm = show(Wcsxfrm(p.at(800), s, 200));
+         return xfrm + show(p, 300, 300) + show(p, 600, 110) + show(p, 800, 200);
+     }},
+    {"rewrites", [](const Placed &p) {
+         _Wcsupr(p.put(0, kOddText));
+         _Wcslwr(p.put(200, kOddText));
+         _Wcsrev(p.put(400, kOddText));
+         _Wcsset(p.put(600, kOddText.substr(0, 50)), 'z');
+         _Wcsnset(p.put(700, kOddText), 0x4142, 40);
+         return show(p, 0, 880);
+     }},
+    {"tokens", [](const Placed &p) {
+         std::string out;
+         const char16_t *delims = p.put(400, u" ,;");
+         for (char16_t *t = Wcstok(p.put(0, kOddText), delims); t; t = Wcstok(nullptr, delims))
+             out += show(p.index(t)) + ".";
+         return out + show(p, 0, kOddText.size());
+     }},
+    {"numbers", [](const Placed &p) {
+         char16_t *end = nullptr;
+         std::string out = show(Wcstol(p.put(0, u"  -1234xyz"), &end, 10)) + show(p.index(end));
+         out += show(Wcstol(p.put(100, u"\t0x7fz"), &end, 0)) + show(p.index(end));
+         double d = Wcstod(p.put(200, u"  3.25e2 end"), &end);
+         return out + std::to_string(d) + show(p.index(end));
+     }},
+};
+
+// Every wide export, given text one byte off a unit boundary, gives what it
+// gives for the same text in place (the sanitizer build checks that no unit
+// is read or written as a misaligned unit on the way).
+TEST(OddAddresses, WideExportsActAsOnAlignedText)
+{
+    for (const OddCase &k : kOddCases) {
+        SCOPED_TRACE(k.name);
+        const Placed aligned(0), odd(1), even(2);
+        std::string want = k.run(aligned);
+        EXPECT_EQ(k.run(odd), want);
+        EXPECT_EQ(k.run(even), want);
+    }
+    Placed odd(1);
+    EXPECT_NE(_WStrdate(odd.at(0)), nullptr);
+    EXPECT_NE(_WStrtime(odd.at(10)), nullptr);
+    EXPECT_EQ(odd.get(8, 1), std::u16string(1, u'\0'));  // MM/DD/YY and HH:MM:SS, terminated
+    EXPECT_EQ(odd.get(18, 1), std::u16string(1, u'\0'));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Each set of fast kernels against the plain loops: every length and
 // alignment, units whose high or low byte alone is zero or equal to the one
 // sought, and strings that end right before an unreadable page.
+#include "ascii_blocks.h"
 #include "wide_kernels.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -235,5 +237,83 @@ TEST(WideKernels, DiffAcrossAPageBoundary)
                 return;
         }
 }
+
+// --- Case-blind block scans -------------------------------------------------
+
+#if defined(TVX_SSE2)
+using tvx::ascii::Fold;
+
+// Units folding and not, units beside the letters, and units whose low byte
+// alone is an ASCII letter.
+template <typename Unit>
+const std::vector<Unit> kCasePool = {'a', 'A', 'z', 'Z', '@', '[', '`', '{', 'q', 'Q', 0x7F, 0x80, 0xC4, 0xE4, 0xFF};
+template <>
+const std::vector<char16_t> kCasePool<char16_t> = {'a', 'A', 'z', 'Z', '@', '[', '`', '{', 'q', 0x7F, 0x80, 0xC4, 0xE4,
+                                                   0x0141, 0x0161, 0xFF21, 0x8041, 0x4100};
+
+// The block scans of one fold and ending rule against the plain loop: both
+// texts at random byte addresses (odd ones too) near the ends of pages,
+// equal but for case, with one change or an early terminator.
+template <Fold F, bool Terminated, typename Unit>
+void check_case_scans(const GuardedPages &ga, const GuardedPages &gb, std::mt19937 &rng)
+{
+    const std::vector<Unit> &pool = kCasePool<Unit>;
+    for (std::size_t len = 0; len <= 300; ++len) {
+        for (int round = 0; round < 6; ++round) {
+            std::vector<Unit> x(len + 1), y(len + 1);
+            for (std::size_t i = 0; i < len; ++i) {
+                x[i] = pool[rng() % pool.size()];
+                y[i] = x[i] >= 'A' && x[i] <= 'z' && rng() % 2 ? static_cast<Unit>(x[i] ^ 0x20) : x[i];
+            }
+            if (len && round % 3 == 1)
+                y[rng() % len] = pool[rng() % pool.size()];
+            if (len && round % 3 == 2)
+                x[rng() % len] = y[rng() % len] = 0;
+            std::size_t bytes = (len + 1) * sizeof(Unit);
+            // Before the unreadable page, or across the boundary of the two
+            // readable ones, where a block of one text reaches the next page
+            // far from its end.
+            auto place = [&](const GuardedPages &g) {
+                char *p = rng() % 2 ? g.end_bytes() - bytes - rng() % 40 : g.middle_bytes() - rng() % (bytes + 40);
+                return reinterpret_cast<Unit *>(p);
+            };
+            Unit *a = place(ga), *b = place(gb);
+            std::memcpy(a, x.data(), bytes);
+            std::memcpy(b, y.data(), bytes);
+            for (std::size_t n : {len + 1, len, static_cast<std::size_t>(rng() % (len + 2)), SIZE_MAX}) {
+                if (!Terminated && n > len + 1)
+                    continue;
+                SCOPED_TRACE(testing::Message() << "fold " << int(F) << " terminated " << Terminated << " unit "
+                                                << sizeof(Unit) << " len " << len << " n " << n);
+                std::size_t want = tvx::ascii::first_stop_plain<F, Terminated>(a, b, n);
+                EXPECT_EQ((tvx::ascii::scan_sse2<F, Terminated>(a, b, n)), want);
+                EXPECT_EQ((tvx::ascii::scan_long<F, Terminated>(a, b, n)), want);
+                EXPECT_EQ((tvx::ascii::first_stop<F, Terminated>(a, b, n)), want);
+                EXPECT_EQ((tvx::ascii::first_stop<F, Terminated>(b, a, n)),
+                          (tvx::ascii::first_stop_plain<F, Terminated>(b, a, n)));
+            }
+            if (testing::Test::HasFailure())
+                return;
+        }
+    }
+}
+
+template <typename Unit>
+void check_case_scans_of(const GuardedPages &ga, const GuardedPages &gb, std::mt19937 &rng)
+{
+    check_case_scans<Fold::none, false, Unit>(ga, gb, rng);
+    check_case_scans<Fold::none, true, Unit>(ga, gb, rng);
+    check_case_scans<Fold::ascii, false, Unit>(ga, gb, rng);
+    check_case_scans<Fold::ascii, true, Unit>(ga, gb, rng);
+}
+
+TEST(CaseBlocks, ScansAgreeWithThePlainLoopBeforeAnUnreadablePage)
+{
+    GuardedPages ga, gb;
+    std::mt19937 rng(17);
+    check_case_scans_of<unsigned char>(ga, gb, rng);
+    check_case_scans_of<char16_t>(ga, gb, rng);
+}
+#endif
 
 }  // namespace

@@ -1,0 +1,45 @@
+// Exports that are the C library's own function. Where an export takes the
+// C library function's arguments and gives its result to the bit, on ELF
+// x86-64 the loader binds the export to that function itself, as it binds
+// the wide scans to their kernels, so a call costs no more than a call of
+// the C library. A 32-bit count result qualifies, being the low half of the
+// register the C library fills; a 32-bit count argument does not, as the
+// caller leaves the upper half of its register undefined.
+#pragma once
+
+#include "internal.h"
+#include "vector_policy.h"
+
+namespace tvx {
+
+// libc as the loader has bound it in this library, or plain while the
+// library's own relocations are still being made (the slot still reads 0).
+template <class F>
+F bound_or(F libc, F plain) noexcept
+{
+    asm("" : "+r"(libc));  // the slot's content, not the compiler's belief that it cannot be 0
+    return libc ? libc : plain;
+}
+
+template <class F, class G>
+F as_export(G *libc) noexcept
+{
+    return reinterpret_cast<F>(reinterpret_cast<void (*)()>(libc));
+}
+
+}  // namespace tvx
+
+// TVX_FORWARD_EXPORT(type, name, params, libc, body): the export name, being
+// libc itself where the loader allows, body elsewhere (and under the
+// sanitizers, whose run-times are not ready when the loader binds).
+#if defined(__ELF__) && defined(__x86_64__) && !defined(TVX_SANITIZED)
+#define TVX_FORWARD_EXPORT(type, name, params, libc, body)                                        \
+    static type tvx_plain_##name params body                                                      \
+    extern "C" __attribute__((visibility("hidden"))) decltype(&name) tvx_resolve_##name() noexcept \
+    {                                                                                             \
+        return tvx::bound_or(tvx::as_export<decltype(&name)>(libc), &tvx_plain_##name);          \
+    }                                                                                             \
+    type name params __attribute__((ifunc("tvx_resolve_" #name)));
+#else
+#define TVX_FORWARD_EXPORT(type, name, params, libc, body) type TAVIX_CALL name params body
+#endif
