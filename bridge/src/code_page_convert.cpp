@@ -81,7 +81,7 @@ std::size_t CodePageTables::decode(const char *s, std::size_t max_chars, char16_
                     return n;
                 continue;
             }
-            stop = std::min(n + 16, max_chars);
+            stop = std::min(n + 64, max_chars);  // a run of them, as lead bytes come in runs
         } else {
             if (n == cap && !two_byte) {  // no room: only the length is wanted now
                 const char *rest = reinterpret_cast<const char *>(p);
