@@ -46,9 +46,9 @@ inline unsigned first_bits(std::size_t n) noexcept { return (1u << n) - 1; }
 
 // Blocks of 16 bytes, each read only when it lies within one page, so that no
 // read reaches a page the plain loop does not. A block without lead bytes is
-// widened at once, only its non-ASCII bytes looked up, up to the terminator;
-// a block with lead bytes, and the bytes near a page's end or the end of
-// out, go one character at a time.
+// widened at once, only its non-ASCII bytes looked up, up to the terminator.
+// From a block with lead bytes on, a run of characters goes one at a time,
+// as do the bytes near a page's end or the end of out.
 std::size_t CodePageTables::decode(const char *s, std::size_t max_chars, char16_t *out,
                                    std::size_t cap) const noexcept
 {
