@@ -4,7 +4,6 @@
 #include "ctype_tables.h"
 #include "internal.h"
 #include "locale_state.h"
-#include "unit_access.h"
 
 #include "../platform/locale_db.h"
 #include "wide_kernels.h"
@@ -50,7 +49,7 @@ public:
     Text(const char16_t *s, std::size_t max_units) noexcept : data_(s), len_(kTerminated)
     {
         if (max_units != kAll) {
-            std::size_t n = max_units <= kShort ? short_length(s, max_units) : tvx::wk::wnlen(s, max_units);
+            std::size_t n = tvx::wk::wnlen(s, max_units);
             if (n == max_units)
                 len_ = n;
         }
@@ -61,17 +60,6 @@ public:
     int32_t size() const noexcept { return len_ == kTerminated ? -1 : static_cast<int32_t>(len_); }
 
 private:
-    // Short counted text is measured in place: a call to the block scan
-    // would cost as much as the collation of a few words.
-    static constexpr std::size_t kShort = 32;
-    static std::size_t short_length(const char16_t *s, std::size_t max_units) noexcept
-    {
-        std::size_t n = 0;
-        while (n < max_units && tvx::read_unit(s + n) != 0)
-            ++n;
-        return n;
-    }
-
     static constexpr std::size_t kLocal = 256;
     static constexpr std::size_t kTerminated = kAll;
     char16_t local_[kLocal];
