@@ -13,80 +13,111 @@
 
 namespace tvx {
 
-// Whole blocks of 16 bytes from p + n up to limit that hold no terminator,
-// where ASCII bytes are their own units: widened at once, only the other
-// bytes looked up. A block is read only when it lies within one page, so no
-// read reaches a page the string does not. Returns where it stopped.
-std::size_t CodePageTables::widen_blocks(const unsigned char *p, std::size_t n, std::size_t limit,
-                                         char16_t *out) const noexcept
-{
-#if defined(TVX_SSE2)
-    const __m128i zero = _mm_setzero_si128();
-    while (n + 16 <= limit && within_page(p + n, 16)) {
-        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + n));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)) != 0)
-            break;
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + n), _mm_unpacklo_epi8(v, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + n + 8), _mm_unpackhi_epi8(v, zero));
-        for (unsigned high = static_cast<unsigned>(_mm_movemask_epi8(v)); high; high &= high - 1) {
-            unsigned at = static_cast<unsigned>(__builtin_ctz(high));
-            out[n + at] = decoded[p[n + at]];
-        }
-        n += 16;
-    }
-#else
-    (void)p, (void)limit, (void)out;
-#endif
-    return n;
-}
-
-// One byte, one unit: short text byte by byte; longer text in blocks where
-// they can be had, up to 16 single bytes between (to a page's end, or to the
-// end of the text).
-std::size_t CodePageTables::decode_single(const unsigned char *p, std::size_t max_chars, char16_t *out,
-                                          std::size_t cap) const noexcept
-{
-    std::size_t n = 0, limit = std::min(max_chars, cap);
-    for (std::size_t first = std::min(limit, std::size_t{16}); n < first; ++n) {
-        if (p[n] == 0)
-            return n;
-        out[n] = decoded[p[n]];
-    }
-    for (;;) {
-        if (ascii_same)
-            n = widen_blocks(p, n, limit, out);
-        for (std::size_t stop = n + 16; n < stop; ++n) {
-            if (n == max_chars || p[n] == 0)
-                return n;
-            if (n == cap) {  // no room: only the length is wanted now
-                const char *rest = reinterpret_cast<const char *>(p + n);
-                return n + (max_chars == SIZE_MAX ? std::strlen(rest) : strnlen(rest, max_chars - n));
-            }
-            out[n] = decoded[p[n]];
-        }
-    }
-}
-
-std::size_t CodePageTables::decode(const char *s, std::size_t max_chars, char16_t *out,
-                                   std::size_t cap) const noexcept
+// One character at a time: the form that defines decode, and the one built
+// where no vector path is.
+std::size_t CodePageTables::decode_plain(const char *s, std::size_t max_chars, char16_t *out,
+                                         std::size_t cap) const noexcept
 {
     auto *p = reinterpret_cast<const unsigned char *>(s);
-    if (!two_byte)
-        return decode_single(p, max_chars, out, cap);
     std::size_t n = 0;
     for (; n < max_chars && *p; ++n) {
         char16_t u;
         if (lead[*p] && p[1]) {
             u = pairs[*p << 8 | p[1]];
+            u = u == kNoUnit ? u'\uFFFD' : u;
             p += 2;
         } else {
             u = decoded[*p++];
         }
         if (n < cap)
-            out[n] = u == kNoUnit ? u'\uFFFD' : u;
+            out[n] = u;
     }
     return n;
 }
+
+#if defined(TVX_SSE2)
+
+namespace {
+
+// Bits of the first n of 16 places.
+inline unsigned first_bits(std::size_t n) noexcept { return (1u << n) - 1; }
+
+}  // namespace
+
+// Blocks of 16 bytes, each read only when it lies within one page, so that no
+// read reaches a page the plain loop does not. A block without lead bytes is
+// widened at once, only its non-ASCII bytes looked up, up to the terminator.
+// From a block with lead bytes on, a run of characters goes one at a time,
+// as do the bytes near a page's end or the end of out.
+std::size_t CodePageTables::decode(const char *s, std::size_t max_chars, char16_t *out,
+                                   std::size_t cap) const noexcept
+{
+    auto *p = reinterpret_cast<const unsigned char *>(s);
+    const char16_t *const pair_of = pairs.get(), *const unit_of = decoded;
+    const __m128i zero = _mm_setzero_si128();
+    std::size_t n = 0;
+    while (n < max_chars) {
+        std::size_t stop = n;  // where the characters one at a time end
+        if (n + 16 <= cap && within_page(p, 16)) {
+            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            unsigned zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)));
+            unsigned high = static_cast<unsigned>(_mm_movemask_epi8(v));
+            std::size_t end = zeros ? static_cast<std::size_t>(__builtin_ctz(zeros)) : 16;
+            bool leads = false;
+            if (two_byte)
+                for (std::size_t i = 0; i < end && !leads; ++i)
+                    leads = lead[p[i]];
+            if (!leads && ascii_same) {
+                std::size_t take = std::min(end, max_chars - n);
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + n), _mm_unpacklo_epi8(v, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + n + 8), _mm_unpackhi_epi8(v, zero));
+                for (high &= first_bits(take); high; high &= high - 1) {
+                    unsigned at = static_cast<unsigned>(__builtin_ctz(high));
+                    out[n + at] = unit_of[p[at]];
+                }
+                n += take;
+                p += take;
+                if (take < 16)
+                    return n;
+                continue;
+            }
+            stop = std::min(n + 64, max_chars);  // a run of them, as lead bytes come in runs
+        } else {
+            if (n == cap && !two_byte) {  // no room: only the length is wanted now
+                const char *rest = reinterpret_cast<const char *>(p);
+                return n + (max_chars == SIZE_MAX ? std::strlen(rest) : strnlen(rest, max_chars - n));
+            }
+            stop = n + 1;
+        }
+        for (; n < stop; ++n) {
+            unsigned c = *p;
+            if (c == 0)
+                return n;
+            char16_t u;
+            if (lead[c] && p[1]) {
+                u = pair_of[c << 8 | p[1]];
+                u = u == kNoUnit ? u'\uFFFD' : u;
+                p += 2;
+            } else {
+                u = unit_of[c];
+                ++p;
+            }
+            if (n < cap)
+                out[n] = u;
+        }
+    }
+    return n;
+}
+
+#else
+
+std::size_t CodePageTables::decode(const char *s, std::size_t max_chars, char16_t *out,
+                                   std::size_t cap) const noexcept
+{
+    return decode_plain(s, max_chars, out, cap);
+}
+
+#endif
 
 bool CodePageTables::to_wide(const char *s, char16_t *out, std::size_t cap) const noexcept
 {

@@ -31,8 +31,12 @@ public:
         data_ = local_;
         if (len_ > kLocal - 1) {
             heap_.reset(new (std::nothrow) char16_t[len_ + 1]);
-            if (heap_)
+            if (heap_ && cp.two_byte) {
                 cp.decode(s, max_chars, heap_.get(), len_);
+            } else if (heap_) {  // a byte a character: only the rest is decoded again
+                std::memcpy(heap_.get(), local_, sizeof local_ - sizeof local_[0]);
+                cp.decode(s + (kLocal - 1), max_chars - (kLocal - 1), heap_.get() + (kLocal - 1), len_ - (kLocal - 1));
+            }
             data_ = heap_.get();
         }
         if (data_)

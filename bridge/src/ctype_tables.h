@@ -26,15 +26,12 @@ struct CodePageTables {
     // exceed cap (then out holds the first cap). Bytes without a character
     // read as U+FFFD.
     std::size_t decode(const char *s, std::size_t max_chars, char16_t *out, std::size_t cap) const noexcept;
+    // The same one character at a time, as the sanitized build runs it.
+    std::size_t decode_plain(const char *s, std::size_t max_chars, char16_t *out,
+                             std::size_t cap) const noexcept;
     // Strict forms for names: false when a byte or unit has no counterpart.
     bool to_wide(const char *s, char16_t *out, std::size_t cap) const noexcept;
     bool to_narrow(const char16_t *s, char *out, std::size_t cap) const noexcept;
-
-private:
-    std::size_t widen_blocks(const unsigned char *p, std::size_t n, std::size_t limit,
-                             char16_t *out) const noexcept;
-    std::size_t decode_single(const unsigned char *p, std::size_t max_chars, char16_t *out,
-                              std::size_t cap) const noexcept;
 };
 
 struct CtypeTables {

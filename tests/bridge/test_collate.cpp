@@ -151,6 +151,20 @@ TEST_F(Collate, LongStrings)
     std::string plain = std::string(40, 'x') + "b" + std::string(300, 'x');
     EXPECT_EQ(Strcoll(umlaut.c_str(), plain.c_str()), -1);
     EXPECT_EQ(Strcoll(umlaut.substr(0, 100).c_str(), plain.substr(0, 100).c_str()), -1);
+    // Past the stack buffer narrow text reads as its wide form: equal keys.
+    std::string mixed;
+    for (int i = 0; i < 400; ++i)
+        mixed += "abcdefghij\xE4klmnop"[i % 17];
+    std::u16string wmixed;
+    for (char c : mixed)
+        wmixed += static_cast<char16_t>(static_cast<unsigned char>(c));
+    std::vector<char> key(4096);
+    std::vector<char16_t> wkey(4096);
+    uint32_t n = Strxfrm(key.data(), mixed.c_str(), 4096), wn = Wcsxfrm(wkey.data(), wmixed.c_str(), 4096);
+    ASSERT_GT(wn, 400u);
+    ASSERT_LT(n, 4096u);
+    for (uint32_t i = 0; i < wn; ++i)
+        ASSERT_EQ(static_cast<unsigned char>(key[i]), wkey[i]) << i;
 }
 
 #ifndef _WIN32
