@@ -4,10 +4,13 @@
 #include "ctype_tables.h"
 #include "internal.h"
 #include "locale_state.h"
+#include "unit_access.h"
+#include "unit_buffer.h"
 
 #include "../platform/locale_db.h"
 #include "wide_kernels.h"
 
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -27,31 +30,44 @@ public:
     {
         const tvx::CtypeView &ct = loc.ctype();
         const tvx::CodePageTables &cp = ct.code_page ? *ct.code_page : tvx::c_code_page();
-        len_ = cp.decode(s, max_chars, local_, kLocal - 1);
-        data_ = local_;
+        char16_t *const stack = buf_.get();
+        len_ = cp.decode(s, max_chars, stack, kLocal - 1);
+        char16_t *w = stack;
         if (len_ > kLocal - 1) {
-            heap_.reset(new (std::nothrow) char16_t[len_ + 1]);
-            if (heap_ && cp.two_byte) {
-                cp.decode(s, max_chars, heap_.get(), len_);
-            } else if (heap_) {  // a byte a character: only the rest is decoded again
-                std::memcpy(heap_.get(), local_, sizeof local_ - sizeof local_[0]);
-                cp.decode(s + (kLocal - 1), max_chars - (kLocal - 1), heap_.get() + (kLocal - 1), len_ - (kLocal - 1));
+            w = buf_.reserve(len_ + 1);
+            if (w && cp.two_byte) {
+                cp.decode(s, max_chars, w, len_);
+            } else if (w) {  // a byte a character: only the rest is decoded again
+                std::memcpy(w, stack, (kLocal - 1) * sizeof *w);
+                cp.decode(s + (kLocal - 1), max_chars - (kLocal - 1), w + (kLocal - 1), len_ - (kLocal - 1));
             }
-            data_ = heap_.get();
         }
-        if (data_)
-            const_cast<char16_t *>(data_)[len_] = 0;
+        if (w)
+            w[len_] = 0;
+        data_ = w;
         if (len_ <= INT32_MAX)
             len_ = kTerminated;  // the platform's fastest form
     }
     // A wide string that ends within max_units goes over as it stands, with
-    // its terminator; only a cut one with its length.
+    // its terminator; only a cut one with its length. The platform reads
+    // units as aligned ones, so text at an odd address goes over as a copy.
     Text(const char16_t *s, std::size_t max_units) noexcept : data_(s), len_(kTerminated)
     {
+        std::size_t n = kAll;
         if (max_units != kAll) {
-            std::size_t n = tvx::wk::wnlen(s, max_units);
+            n = tvx::wk::wnlen(s, max_units);
             if (n == max_units)
                 len_ = n;
+        }
+        if (reinterpret_cast<std::uintptr_t>(s) % alignof(char16_t) != 0) {
+            if (n == kAll)
+                n = tvx::wk::wlen(s);
+            char16_t *w = buf_.reserve(n + 1);
+            if (w) {
+                std::memcpy(w, s, n * sizeof *w);
+                w[n] = 0;
+            }
+            data_ = w;
         }
     }
 
@@ -60,10 +76,9 @@ public:
     int32_t size() const noexcept { return len_ == kTerminated ? -1 : static_cast<int32_t>(len_); }
 
 private:
-    static constexpr std::size_t kLocal = 256;
+    static constexpr std::size_t kLocal = tvx::UnitBuffer<>::kLocal;
     static constexpr std::size_t kTerminated = kAll;
-    char16_t local_[kLocal];
-    std::unique_ptr<char16_t[]> heap_;
+    tvx::UnitBuffer<> buf_;
     const char16_t *data_;
     std::size_t len_;
 };
@@ -190,7 +205,7 @@ uint32_t TAVIX_CALL Wcsxfrm(char16_t *dest, const char16_t *src, uint32_t count)
     }
     int32_t len = with_key(*coll, Text(src, kAll), count, [dest](const uint8_t *key, int32_t n) {
         for (int32_t i = 0; i < n; ++i)
-            dest[i] = key[i];
+            tvx::write_unit(dest + i, char16_t{key[i]});
     });
     return len < 0 ? kFailed : static_cast<uint32_t>(len - 1);
 }

@@ -659,4 +659,18 @@ TEST(OddAddresses, WideExportsActAsOnAlignedText)
     EXPECT_EQ(odd.get(18, 1), std::u16string(1, u'\0'));
 }
 
+// Outside "C" case mapping and collation take other paths, and a locale name
+// may itself lie at an odd address.
+TEST(OddAddresses, WideExportsActAsOnAlignedTextInALocale)
+{
+    const Placed name(1);
+    ASSERT_NE(_Wsetlocale(TAVIX_LC_ALL, name.put(0, u"German_Germany.1252")), nullptr);
+    for (const OddCase &k : kOddCases) {
+        SCOPED_TRACE(k.name);
+        const Placed aligned(0), odd(1);
+        EXPECT_EQ(k.run(odd), k.run(aligned));
+    }
+    ASSERT_NE(Setlocale(TAVIX_LC_ALL, "C"), nullptr);
+}
+
 }  // namespace
