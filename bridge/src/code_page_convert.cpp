@@ -49,8 +49,7 @@ inline unsigned first_bits(std::size_t n) noexcept { return (1u << n) - 1; }
 // widened at once, only its non-ASCII bytes looked up, up to the terminator.
 // From a block with lead bytes on, a run of characters goes one at a time,
 // as do the bytes near a page's end or the end of out.
-std::size_t CodePageTables::decode(const char *s, std::size_t max_chars, char16_t *out,
-                                   std::size_t cap) const noexcept
+std::size_t CodePageTables::decode(const char *s, std::size_t max_chars, char16_t *out, std::size_t cap) const noexcept
 {
     auto *p = reinterpret_cast<const unsigned char *>(s);
     const char16_t *const pair_of = pairs.get(), *const unit_of = decoded;
@@ -111,8 +110,7 @@ std::size_t CodePageTables::decode(const char *s, std::size_t max_chars, char16_
 
 #else
 
-std::size_t CodePageTables::decode(const char *s, std::size_t max_chars, char16_t *out,
-                                   std::size_t cap) const noexcept
+std::size_t CodePageTables::decode(const char *s, std::size_t max_chars, char16_t *out, std::size_t cap) const noexcept
 {
     return decode_plain(s, max_chars, out, cap);
 }

@@ -12,13 +12,13 @@ namespace tvx {
 inline constexpr char16_t kNoUnit = 0xFFFF;  // a noncharacter no code page yields
 
 struct CodePageTables {
-    uint32_t number;                     // 0 for "C": each byte is the unit of its value
-    bool lead[256];                      // first bytes of two-byte characters
-    char16_t single[256];                // unit of each single byte, or kNoUnit
-    char16_t decoded[256];               // as single, U+FFFD for kNoUnit
-    bool two_byte;                       // any lead bytes at all
-    bool ascii_same;                     // bytes below 0x80 are the units of their value
-    std::unique_ptr<char16_t[]> pairs;   // 65536: unit of lead << 8 | trail, or kNoUnit
+    uint32_t number;  // 0 for "C": each byte is the unit of its value
+    bool lead[256];  // first bytes of two-byte characters
+    char16_t single[256];  // unit of each single byte, or kNoUnit
+    char16_t decoded[256];  // as single, U+FFFD for kNoUnit
+    bool two_byte;  // any lead bytes at all
+    bool ascii_same;  // bytes below 0x80 are the units of their value
+    std::unique_ptr<char16_t[]> pairs;  // 65536: unit of lead << 8 | trail, or kNoUnit
     std::unique_ptr<uint16_t[]> encode;  // 65536: byte, lead << 8 | trail, or 0 for none
 
     // The units of at most max_chars characters of the 0-terminated s into
@@ -27,8 +27,7 @@ struct CodePageTables {
     // read as U+FFFD.
     std::size_t decode(const char *s, std::size_t max_chars, char16_t *out, std::size_t cap) const noexcept;
     // The same one character at a time, as the sanitized build runs it.
-    std::size_t decode_plain(const char *s, std::size_t max_chars, char16_t *out,
-                             std::size_t cap) const noexcept;
+    std::size_t decode_plain(const char *s, std::size_t max_chars, char16_t *out, std::size_t cap) const noexcept;
     // Strict forms for names: false when a byte or unit has no counterpart.
     bool to_wide(const char *s, char16_t *out, std::size_t cap) const noexcept;
     bool to_narrow(const char16_t *s, char *out, std::size_t cap) const noexcept;

@@ -16,7 +16,7 @@ namespace {
 
 // The marks a word sort passes over: the hyphen-minus and the hyphens and
 // dashes the platform's word sort treats alike, and the apostrophes.
-constexpr char16_t kWordMarks[] = {u'-',     u'\u058A', u'\u2010', u'\u2011', u'\u2012', u'\u2013',
+constexpr char16_t kWordMarks[] = {u'-',      u'\u058A', u'\u2010', u'\u2011', u'\u2012', u'\u2013',
                                    u'\u2014', u'\u2015', u'\u2212', u'\u301C', u'\uFE58', u'\uFE63',
                                    u'\uFF0D', u'\'',     u'\u2019', u'\uFF07'};
 
@@ -87,8 +87,7 @@ public:
         ucol_close(blind_);
     }
 
-    int compare(const char16_t *a, int32_t na, const char16_t *b, int32_t nb,
-                bool ignore_case) const noexcept override
+    int compare(const char16_t *a, int32_t na, const char16_t *b, int32_t nb, bool ignore_case) const noexcept override
     {
         UCollationResult r = ucol_strcoll(ignore_case ? blind_ : exact_, a, na, b, nb);
         if (r == UCOL_EQUAL && ignore_case)
