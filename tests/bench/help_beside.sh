@@ -7,12 +7,7 @@
 #   help_beside.sh <folder of Tavix>
 set -uo pipefail
 bin=$1
-if [[ -z "${SMOKE_INSIDE_X:-}" ]]; then
-    SMOKE_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-export QT_QPA_PLATFORM=xcb LD_LIBRARY_PATH=
-work=$(mktemp -d)
-trap 'rm -rf "$work"; [[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null' EXIT
+. "$(dirname "$0")/x_session.sh"
 fail() { echo "$1"; cat "$work/err"; exit 1; }
 
 # The window whose whole name is $1, waiting up to $2 s (10 unless told).

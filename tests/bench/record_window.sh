@@ -5,13 +5,7 @@
 #   record_window.sh <folder of Tavix>
 set -uo pipefail
 bin=$1
-if [[ -z "${SMOKE_INSIDE_X:-}" ]]; then
-    SMOKE_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-export QT_QPA_PLATFORM=xcb LD_LIBRARY_PATH=
-work=$(mktemp -d)
-trap 'rm -rf "$work"; [[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null' EXIT
-window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+. "$(dirname "$0")/x_session.sh"
 gone() { for _ in $(seq 20); do [[ -z $(xdotool search --onlyvisible --name "$1" 2>/dev/null) ]] && return 0; sleep 0.25; done; return 1; }
 
 "$bin/Tavix" --record-window 2>"$work/err" &

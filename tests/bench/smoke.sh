@@ -18,15 +18,8 @@ if [[ "$mode" == nodisplay ]]; then
     echo "reported: $err; exit status $rc"
     exit 0
 fi
-if [[ -z "${SMOKE_INSIDE_X:-}" ]]; then
-    SMOKE_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-export QT_QPA_PLATFORM=xcb LD_LIBRARY_PATH=
-work=$(mktemp -d)
-trap 'rm -rf "$work"; [[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null' EXIT
+. "$(dirname "$0")/x_session.sh"
 
-# The window named $1, waiting up to 20 s for it.
-window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 # Types keys into window $1 (no window manager: focus it directly) until the
 # bench ends, a few tries in case a key arrives before its window is ready.
 keys_until_ended() {
