@@ -72,7 +72,7 @@ foreach(tree IN LISTS BUILDS)
         endif()
     endforeach()
     file(COPY ${zip_dll} ${zip_def} DESTINATION ${stage}/${zip_arch})
-    # The MSVC name; MinGW's linker takes it as well.
+    # The name other Windows linkers look for; MinGW's takes it as well.
     file(COPY_FILE ${zip_import} ${stage}/${zip_arch}/Tavix.lib)
 endforeach()
 
