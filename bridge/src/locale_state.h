@@ -2,6 +2,8 @@
 // lock that keeps a locale change from running under them.
 #pragma once
 
+#include "vector_policy.h"
+
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -45,12 +47,8 @@ CtypeView ctype_view(const CtypeTables *tables) noexcept;
 
 // A thread that holds a locale use and starts another, or a change, waits
 // for itself forever once a change is pending: checked where checks are on.
-#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if !defined(NDEBUG) || defined(TVX_SANITIZED)
 #define TVX_CHECK_LOCALE_USES 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define TVX_CHECK_LOCALE_USES 1
-#endif
 #endif
 
 namespace detail {
