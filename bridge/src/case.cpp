@@ -135,11 +135,11 @@ int32_t TAVIX_CALL _Memicmp(const void *buf1, const void *buf2, uint32_t count)
     auto *a = static_cast<const unsigned char *>(buf1);
     auto *b = static_cast<const unsigned char *>(buf2);
     tvx::LocaleUse loc;
-    std::size_t i;
+    std::size_t i = 0;  // head_order leaves it past the blocks it found equal
     int32_t head;
     if (loc.ctype().is_c && tvx::ascii::head_order<false>(a, b, count, i, head))
         return head;
-    i = narrow_stop<false>(loc, a, b, count);
+    i += narrow_stop<false>(loc, a + i, b + i, count - i);
     if (i == count)
         return 0;
     const uint8_t *lower = loc.ctype().narrow_lower;
@@ -151,11 +151,11 @@ int32_t TAVIX_CALL _Stricmp(const char *str1, const char *str2)
     auto *a = reinterpret_cast<const unsigned char *>(str1);
     auto *b = reinterpret_cast<const unsigned char *>(str2);
     tvx::LocaleUse loc;
-    std::size_t i;
+    std::size_t i = 0;  // head_order leaves it past the blocks it found equal
     int32_t head;
     if (loc.ctype().is_c && tvx::ascii::head_order<true>(a, b, kUnbounded, i, head))
         return head;
-    i = narrow_stop<true>(loc, a, b, kUnbounded);
+    i += narrow_stop<true>(loc, a + i, b + i, kUnbounded - i);
     const uint8_t *lower = loc.ctype().narrow_lower;
     return a[i] == b[i] ? 0 : order(lower[a[i]], lower[b[i]]);
 }
@@ -167,11 +167,11 @@ int32_t TAVIX_CALL _Strnicmp(const char *str1, const char *str2, uint32_t count)
     if (count == 0)
         return 0;
     tvx::LocaleUse loc;
-    std::size_t i;
+    std::size_t i = 0;  // head_order leaves it past the blocks it found equal
     int32_t head;  // in "C" a terminator orders as its fold does
     if (loc.ctype().is_c && tvx::ascii::head_order<true>(a, b, count, i, head))
         return head;
-    i = narrow_stop<true>(loc, a, b, count);
+    i += narrow_stop<true>(loc, a + i, b + i, count - i);
     if (i == count || a[i] == b[i])
         return 0;
     if (a[i] == 0 || b[i] == 0)  // a terminator decides unfolded
