@@ -4,9 +4,6 @@
 
 #include <array>
 #include <atomic>
-#include <chrono>
-#include <cstdlib>
-#include <thread>
 
 namespace tvx {
 namespace {
@@ -31,18 +28,31 @@ constexpr std::array<uint8_t, 256> c_space = [] {
 }();
 
 std::mutex change_mutex;
-LocaleSetting live;  // written only while no reader counts
 
-#ifdef TVX_CHECK_LOCALE_USES
-thread_local bool holds_use = false;
-#endif
+// Every setting published, each once: a use may still read any of them, so
+// none is freed. They are bounded by the combinations of the categories'
+// locales (under a hundred bytes each, well under a megabyte were all of them
+// visited); a process that changes its locale meets a handful.
+struct Published {
+    LocaleSetting setting;
+    const Published *next;
+};
+const Published *published = nullptr;  // under change_mutex
+
+const LocaleSetting *kept(const LocaleSetting &setting)
+{
+    if (setting == detail::c_setting)
+        return &detail::c_setting;
+    for (const Published *p = published; p; p = p->next)
+        if (p->setting == setting)
+            return &p->setting;
+    published = new Published{setting, published};
+    return &published->setting;
+}
 
 }  // namespace
 
 namespace detail {
-
-std::atomic<int> readers{0};
-std::atomic<bool> changing{false};
 
 const LocaleSetting c_setting{
     .ctype = {.is_c = true,
@@ -51,31 +61,6 @@ const LocaleSetting c_setting{
               .narrow_space = c_space.data()},
 };
 std::atomic<const LocaleSetting *> current{&c_setting};
-
-#ifdef TVX_CHECK_LOCALE_USES
-void note_use(bool held) noexcept
-{
-    if (held && holds_use)
-        std::abort();  // a second locale use on this thread
-    holds_use = held;
-}
-#endif
-
-const LocaleSetting *wait_and_enter() noexcept
-{
-    for (;;) {
-        readers.fetch_sub(1, std::memory_order_seq_cst);
-#ifdef _WIN32  // libstdc++ 12 without futexes can lose the wake-up of an atomic wait
-        while (changing.load(std::memory_order_seq_cst))
-            std::this_thread::yield();
-#else
-        changing.wait(true, std::memory_order_seq_cst);
-#endif
-        readers.fetch_add(1, std::memory_order_seq_cst);
-        if (!changing.load(std::memory_order_seq_cst))
-            return current.load(std::memory_order_acquire);
-    }
-}
 
 }  // namespace detail
 
@@ -120,27 +105,13 @@ CtypeView ctype_view(const CtypeTables *t) noexcept
             .code_page = t->cp};
 }
 
-LocaleChange::LocaleChange() : lock_(change_mutex, std::defer_lock)
-{
-#ifdef TVX_CHECK_LOCALE_USES
-    if (holds_use)
-        std::abort();  // the change would wait for this thread's own use
-#endif
-    lock_.lock();
-}
+LocaleChange::LocaleChange() : lock_(change_mutex) {}
 
-void LocaleChange::publish(const LocaleSetting &next) noexcept
+void LocaleChange::publish(const LocaleSetting &next)
 {
-    const LocaleSetting &now = *detail::current.load(std::memory_order_relaxed);
-    if (next == now)
+    if (next == *detail::current.load(std::memory_order_relaxed))
         return;  // nothing the exports see has changed
-    detail::changing.store(true, std::memory_order_seq_cst);
-    while (detail::readers.load(std::memory_order_seq_cst) != 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    live = next;
-    detail::current.store(next == detail::c_setting ? &detail::c_setting : &live, std::memory_order_release);
-    detail::changing.store(false, std::memory_order_seq_cst);
-    detail::changing.notify_all();
+    detail::current.store(kept(next), std::memory_order_release);
 }
 
 }  // namespace tvx

@@ -1,8 +1,6 @@
 // The process-wide locale as the locale-dependent exports see it, and the
-// lock that keeps a locale change from running under them.
+// change that replaces it.
 #pragma once
-
-#include "vector_policy.h"
 
 #include <atomic>
 #include <cstdint>
@@ -45,57 +43,18 @@ struct LocaleSetting {
 // What LC_CTYPE gives for the tables of a setting, or for "C" when null.
 CtypeView ctype_view(const CtypeTables *tables) noexcept;
 
-// A thread that holds a locale use and starts another, or a change, waits
-// for itself forever once a change is pending: checked where checks are on.
-#if !defined(NDEBUG) || defined(TVX_SANITIZED)
-#define TVX_CHECK_LOCALE_USES 1
-#endif
-
 namespace detail {
 extern const LocaleSetting c_setting;  // every consulted category "C"
-extern std::atomic<const LocaleSetting *> current;  // c_setting or the last change's
-extern std::atomic<int> readers;  // exports reading a setting other than c_setting
-extern std::atomic<bool> changing;  // a change waits for the readers to leave
-const LocaleSetting *wait_and_enter() noexcept;  // with the reader counted in meanwhile
-
-// Counts a reader in, past any change: inline, as every export outside "C"
-// passes here.
-inline const LocaleSetting *enter() noexcept
-{
-    readers.fetch_add(1, std::memory_order_seq_cst);
-    if (changing.load(std::memory_order_seq_cst)) [[unlikely]]
-        return wait_and_enter();
-    return current.load(std::memory_order_acquire);
-}
-inline void leave() noexcept { readers.fetch_sub(1, std::memory_order_release); }
-#ifdef TVX_CHECK_LOCALE_USES
-void note_use(bool held) noexcept;  // aborts on a second use on one thread
-#endif
+extern std::atomic<const LocaleSetting *> current;  // c_setting or one the changes published
 }  // namespace detail
 
-// Held by a locale-dependent export for as long as it reads the locale.
-// While the categories the exports consult are "C" it takes no lock (and
-// costs one load). One thread holds at most one at a time.
+// Held by a locale-dependent export for as long as it reads the locale: one
+// load. A published setting is never written again nor freed, so a use
+// reads the one it loaded to the end, whatever changes meanwhile, and
+// neither a use nor a change waits for the other.
 class LocaleUse {
 public:
-    LocaleUse() noexcept : setting_(detail::current.load(std::memory_order_acquire)), locked_(false)
-    {
-#ifdef TVX_CHECK_LOCALE_USES
-        detail::note_use(true);
-#endif
-        if (setting_ != &detail::c_setting) {
-            setting_ = detail::enter();
-            locked_ = true;
-        }
-    }
-    ~LocaleUse()
-    {
-        if (locked_)
-            detail::leave();
-#ifdef TVX_CHECK_LOCALE_USES
-        detail::note_use(false);
-#endif
-    }
+    LocaleUse() noexcept : setting_(detail::current.load(std::memory_order_acquire)) {}
     LocaleUse(const LocaleUse &) = delete;
     LocaleUse &operator=(const LocaleUse &) = delete;
 
@@ -117,20 +76,18 @@ public:
 
 private:
     const LocaleSetting *setting_;
-    bool locked_;
 };
 
-// One locale change at a time. While held, publish() installs a new setting
-// once no locale-dependent export is running; exports that start meanwhile
-// wait for it.
+// One locale change at a time. While held, publish() makes a setting the one
+// that uses starting from then on read.
 class LocaleChange {
 public:
     LocaleChange();
-    ~LocaleChange() = default;
     LocaleChange(const LocaleChange &) = delete;
     LocaleChange &operator=(const LocaleChange &) = delete;
-    // Publishes setting unless it equals what the exports already see.
-    void publish(const LocaleSetting &setting) noexcept;
+    // Publishes setting unless it equals what the exports already see; on
+    // std::bad_alloc they go on seeing what they saw.
+    void publish(const LocaleSetting &setting);
 
 private:
     std::unique_lock<std::mutex> lock_;

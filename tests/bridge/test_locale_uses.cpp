@@ -1,6 +1,6 @@
-// The check that keeps one thread from holding two locale uses, or from
-// changing the locale while it holds one: either would wait for itself once
-// a change is pending. Built with the locale state alone.
+// A locale use reads the setting it began with to its end: a change on the
+// same thread or another comes after it, and no use waits for one. Built
+// with the locale state alone.
 #include <gtest/gtest.h>
 
 #include "ctype_tables.h"
@@ -14,33 +14,45 @@ const uint8_t *wide_space_bits() { return nullptr; }  // no LC_CTYPE tables here
 
 namespace {
 
-#ifdef TVX_CHECK_LOCALE_USES
-TEST(LocaleUsesDeathTest, ASecondUseOnOneThreadStops)
+tvx::LocaleSetting with_point(char point)
 {
-    EXPECT_DEATH(
-        {
-            tvx::LocaleUse outer;
-            tvx::LocaleUse inner;
-        },
-        "");
-    EXPECT_DEATH(
-        {
-            tvx::LocaleUse use;
-            tvx::LocaleChange change;
-        },
-        "");
+    tvx::LocaleSetting s = tvx::detail::c_setting;
+    s.decimal_point = point;
+    return s;
 }
-#endif
 
-TEST(LocaleUses, OneAfterAnotherAndOnOtherThreads)
+void publish(const tvx::LocaleSetting &s)
+{
+    tvx::LocaleChange change;
+    change.publish(s);
+}
+
+TEST(LocaleUses, AUseKeepsItsSettingThroughChanges)
 {
     {
-        tvx::LocaleUse first;
+        tvx::LocaleUse before;
+        publish(with_point(','));  // on the thread that holds a use: no wait
+        std::thread other([] { publish(with_point(';')); });
+        other.join();
+        EXPECT_EQ(before.decimal_point(), '.');
+        tvx::LocaleUse after;  // nested in the first
+        EXPECT_EQ(after.decimal_point(), ';');
     }
-    tvx::LocaleUse second;
-    std::thread other([] { tvx::LocaleUse elsewhere; });
-    other.join();
-    EXPECT_TRUE(second.ctype().is_c);
+    publish(with_point(','));
+    tvx::LocaleUse again;
+    EXPECT_EQ(again.decimal_point(), ',');
+    publish(tvx::detail::c_setting);
+}
+
+TEST(LocaleUses, EqualSettingsShareOnePublishedCopy)
+{
+    publish(with_point(','));
+    const tvx::LocaleSetting *first = tvx::detail::current.load();
+    publish(with_point(';'));
+    publish(with_point(','));
+    EXPECT_EQ(tvx::detail::current.load(), first);
+    publish(tvx::detail::c_setting);
+    EXPECT_EQ(tvx::detail::current.load(), &tvx::detail::c_setting);
 }
 
 }  // namespace
