@@ -97,25 +97,22 @@ int32_t compare(const tvx::plat::Collator &coll, const Text &a, const Text &b, b
     return checked(a.ok() && b.ok() ? coll.compare(a.data(), a.size(), b.data(), b.size(), ignore_case) : 2);
 }
 
-// In "C" the plain comparison runs after the locale is let go: it reads the
-// locale itself, and locale uses must not nest.
+// In "C" collation is the plain comparison.
 template <typename Unit, typename Plain>
 int32_t collate(const Unit *a, const Unit *b, std::size_t count, bool ignore_case, Plain plain) noexcept
 {
-    {
-        tvx::LocaleUse loc;
-        if (const tvx::plat::Collator *coll = loc.collator()) {
-            if (count == 0)
-                return 0;
-            if constexpr (sizeof(Unit) == 1)
-                return compare(*coll, Text(loc, a, count), Text(loc, b, count), ignore_case);
-            else if (count == kAll)  // the common case, with nothing to prepare
-                return checked(coll->compare(a, -1, b, -1, ignore_case));
-            else
-                return compare(*coll, Text(a, count), Text(b, count), ignore_case);
-        }
-    }
-    return plain();
+    tvx::LocaleUse loc;
+    const tvx::plat::Collator *coll = loc.collator();
+    if (!coll)
+        return plain();
+    if (count == 0)
+        return 0;
+    if constexpr (sizeof(Unit) == 1)
+        return compare(*coll, Text(loc, a, count), Text(loc, b, count), ignore_case);
+    else if (count == kAll)  // the common case, with nothing to prepare
+        return checked(coll->compare(a, -1, b, -1, ignore_case));
+    else
+        return compare(*coll, Text(a, count), Text(b, count), ignore_case);
 }
 
 // Hands put the sort key of src when count units hold it all; returns the
