@@ -12,6 +12,10 @@
 
 #if defined(TVX_SSE2)
 #include <emmintrin.h>
+#if defined(__x86_64__) || defined(__i386__)
+#define TVX_CASE_AVX2 1  // built beside the SSE2 forms, run where the CPU has it
+#include <immintrin.h>
+#endif
 #endif
 
 namespace tvx::ascii {
@@ -152,6 +156,128 @@ template <Fold F, bool Terminated, typename Unit>
 std::size_t scan_long(const Unit *a, const Unit *b, std::size_t n) noexcept;
 #endif
 
+// The first 32 bytes of a comparison folding as "C" does, read at once where
+// both pages hold them, as they do for most short strings: a bit per byte
+// where the comparison stops (none: all 32 go on), or not read at all. For
+// bytes also a bit per byte where the first string's folded byte is at
+// least (ge) and at most (le) the second's, so that the order at the stop
+// needs no second read.
+struct Head {
+    unsigned stops, ge, le;
+    bool read;
+};
+
+// Whether both pages hold the 32 bytes from a and b.
+inline bool head_fits(const void *a, const void *b) noexcept
+{
+    constexpr std::uintptr_t last = kPage - 32;
+    return (reinterpret_cast<std::uintptr_t>(a) & (kPage - 1)) <= last &&
+        (reinterpret_cast<std::uintptr_t>(b) & (kPage - 1)) <= last;
+}
+
+#if defined(TVX_SSE2)
+template <bool Terminated, typename Unit>
+__attribute__((always_inline)) inline Head head_sse2(const Unit *a, const Unit *b) noexcept
+{
+    using L = Lanes<Unit>;
+    if (!head_fits(a, b))
+        return {0, 0, 0, false};
+    Head h{0, 0, 0, true};
+    for (int k = 0; k < 2; ++k) {
+        const Unit *p = a + k * 16 / sizeof(Unit), *q = b + k * 16 / sizeof(Unit);
+        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(q));
+        __m128i fx = _mm_or_si128(x, case_bit<Unit>(x, 'A')), fy = _mm_or_si128(y, case_bit<Unit>(y, 'A'));
+        __m128i go = L::eq(fx, fy);
+        if (Terminated)
+            go = _mm_andnot_si128(L::eq(x, _mm_setzero_si128()), go);
+        h.stops |= (~static_cast<unsigned>(_mm_movemask_epi8(go)) & 0xFFFF) << 16 * k;
+        if constexpr (sizeof(Unit) == 1) {
+            h.ge |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(fx, fy), fx))) << 16 * k;
+            h.le |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(fx, fy), fx))) << 16 * k;
+        }
+    }
+    return h;
+}
+#endif
+
+#if defined(TVX_CASE_AVX2)
+#define TVX_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
+
+// Whether the CPU runs the AVX2 forms. Safe to call before the library's
+// constructors have run, as a load-time resolver does.
+bool cpu_has_avx2() noexcept;
+
+// Lanes as Lanes, 32 bytes wide.
+template <typename Unit>
+struct Wide;
+template <>
+struct Wide<unsigned char> {
+    static TVX_AVX2_INLINE __m256i splat(int v) noexcept { return _mm256_set1_epi8(static_cast<char>(v)); }
+    static TVX_AVX2_INLINE __m256i eq(__m256i a, __m256i b) noexcept { return _mm256_cmpeq_epi8(a, b); }
+    static TVX_AVX2_INLINE __m256i add(__m256i a, __m256i b) noexcept { return _mm256_add_epi8(a, b); }
+    static TVX_AVX2_INLINE __m256i less(__m256i a, __m256i b) noexcept { return _mm256_cmpgt_epi8(b, a); }
+    static constexpr int kSignBit = 0x80;
+};
+template <>
+struct Wide<char16_t> {
+    static TVX_AVX2_INLINE __m256i splat(int v) noexcept { return _mm256_set1_epi16(static_cast<short>(v)); }
+    static TVX_AVX2_INLINE __m256i eq(__m256i a, __m256i b) noexcept { return _mm256_cmpeq_epi16(a, b); }
+    static TVX_AVX2_INLINE __m256i add(__m256i a, __m256i b) noexcept { return _mm256_add_epi16(a, b); }
+    static TVX_AVX2_INLINE __m256i less(__m256i a, __m256i b) noexcept { return _mm256_cmpgt_epi16(b, a); }
+    static constexpr int kSignBit = 0x8000;
+};
+
+template <typename Unit>
+TVX_AVX2_INLINE __m256i lower32(__m256i v) noexcept
+{
+    using L = Wide<Unit>;
+    __m256i moved = L::add(v, L::splat(L::kSignBit - 'A'));
+    return _mm256_or_si256(v, _mm256_and_si256(L::less(moved, L::splat(L::kSignBit + 26)), L::splat(0x20)));
+}
+
+// All ones in the lanes of the 32 bytes from a and b where the comparison
+// goes on, as block_goes_on.
+template <Fold F, bool Terminated, typename Unit>
+TVX_AVX2_INLINE __m256i goes_on32(const Unit *a, const Unit *b) noexcept
+{
+    using L = Wide<Unit>;
+    __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(a));
+    __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b));
+    __m256i go = F == Fold::none ? L::eq(x, y) : L::eq(lower32<Unit>(x), lower32<Unit>(y));
+    if (Terminated)
+        go = _mm256_andnot_si256(L::eq(x, _mm256_setzero_si256()), go);
+    return go;
+}
+
+template <Fold F, bool Terminated, typename Unit>
+TVX_AVX2_INLINE unsigned stops32(const Unit *a, const Unit *b) noexcept
+{
+    return ~static_cast<unsigned>(_mm256_movemask_epi8(goes_on32<F, Terminated>(a, b)));
+}
+
+// head_sse2 in one block.
+template <bool Terminated, typename Unit>
+TVX_AVX2_INLINE Head head_avx2(const Unit *a, const Unit *b) noexcept
+{
+    using L = Wide<Unit>;
+    if (!head_fits(a, b))
+        return {0, 0, 0, false};
+    __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(a));
+    __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b));
+    __m256i fx = lower32<Unit>(x), fy = lower32<Unit>(y);
+    __m256i go = L::eq(fx, fy);
+    if (Terminated)
+        go = _mm256_andnot_si256(L::eq(x, _mm256_setzero_si256()), go);
+    Head h{~static_cast<unsigned>(_mm256_movemask_epi8(go)), 0, 0, true};
+    if constexpr (sizeof(Unit) == 1) {
+        h.ge = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_max_epu8(fx, fy), fx)));
+        h.le = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(fx, fy), fx)));
+    }
+    return h;
+}
+#endif
+
 // The stop within the first two blocks, read at once where both pages hold
 // them, as they do for most short strings: true with i the stop (at most
 // n); false with i the units seen alike (none where the blocks were not
@@ -179,48 +305,6 @@ __attribute__((always_inline)) inline bool head_stop(const Unit *a, const Unit *
 #else
     (void)a, (void)b;
     return false;
-#endif
-}
-
-// head_stop for bytes folded as "C" does, with the order of the folded
-// bytes at the stop (-1, 0 or 1; 0 where both hold the terminator or i is
-// n) taken from the blocks themselves: short strings need no second read.
-template <bool Terminated>
-__attribute__((always_inline)) inline bool head_order(const unsigned char *a, const unsigned char *b, std::size_t n,
-                                                      std::size_t &i, int32_t &order) noexcept
-{
-    order = 0;
-#if defined(TVX_SSE2)
-    i = 0;
-    if (n == 0)
-        return true;
-    if (!within_page(a, 32) || !within_page(b, 32))
-        return false;
-    unsigned go = 0, same = 0, above = 0;
-    for (int k = 0; k < 2; ++k) {
-        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + 16 * k));
-        __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + 16 * k));
-        __m128i fx = _mm_or_si128(x, case_bit<unsigned char>(x, 'A')),
-                fy = _mm_or_si128(y, case_bit<unsigned char>(y, 'A'));
-        __m128i eq = _mm_cmpeq_epi8(fx, fy);
-        __m128i on = Terminated ? _mm_andnot_si128(_mm_cmpeq_epi8(x, _mm_setzero_si128()), eq) : eq;
-        go |= static_cast<unsigned>(_mm_movemask_epi8(on)) << (16 * k);
-        same |= static_cast<unsigned>(_mm_movemask_epi8(eq)) << (16 * k);
-        above |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(fx, fy), fx))) << (16 * k);
-    }
-    if (unsigned stop = ~go) {
-        unsigned at = static_cast<unsigned>(__builtin_ctz(stop));
-        i = at < n ? at : n;
-        if (at < n && !(same >> at & 1))
-            order = above >> at & 1 ? 1 : -1;
-        return true;
-    }
-    i = n < 32 ? n : 32;
-    return i == n;
-#else
-    i = 0;
-    (void)a, (void)b;
-    return n == 0;
 #endif
 }
 

@@ -3,64 +3,11 @@
 #include "ascii_blocks.h"
 
 #if defined(TVX_SSE2)
-#if defined(__x86_64__) || defined(__i386__)
-#define TVX_CASE_AVX2 1
-#include <immintrin.h>
-#endif
 
 namespace tvx::ascii {
 namespace {
 
 #if defined(TVX_CASE_AVX2)
-#define TVX_AVX2 __attribute__((target("avx2"), always_inline)) inline
-
-template <typename Unit>
-struct Wide;
-template <>
-struct Wide<unsigned char> {
-    static TVX_AVX2 __m256i splat(int v) noexcept { return _mm256_set1_epi8(static_cast<char>(v)); }
-    static TVX_AVX2 __m256i eq(__m256i a, __m256i b) noexcept { return _mm256_cmpeq_epi8(a, b); }
-    static TVX_AVX2 __m256i add(__m256i a, __m256i b) noexcept { return _mm256_add_epi8(a, b); }
-    static TVX_AVX2 __m256i less(__m256i a, __m256i b) noexcept { return _mm256_cmpgt_epi8(b, a); }
-    static constexpr int kSignBit = 0x80;
-};
-template <>
-struct Wide<char16_t> {
-    static TVX_AVX2 __m256i splat(int v) noexcept { return _mm256_set1_epi16(static_cast<short>(v)); }
-    static TVX_AVX2 __m256i eq(__m256i a, __m256i b) noexcept { return _mm256_cmpeq_epi16(a, b); }
-    static TVX_AVX2 __m256i add(__m256i a, __m256i b) noexcept { return _mm256_add_epi16(a, b); }
-    static TVX_AVX2 __m256i less(__m256i a, __m256i b) noexcept { return _mm256_cmpgt_epi16(b, a); }
-    static constexpr int kSignBit = 0x8000;
-};
-
-template <typename Unit>
-TVX_AVX2 __m256i lower32(__m256i v) noexcept
-{
-    using L = Wide<Unit>;
-    __m256i moved = L::add(v, L::splat(L::kSignBit - 'A'));
-    return _mm256_or_si256(v, _mm256_and_si256(L::less(moved, L::splat(L::kSignBit + 26)), L::splat(0x20)));
-}
-
-// All ones in the lanes of the 32 bytes from a and b where the comparison
-// goes on, as block_goes_on.
-template <Fold F, bool Terminated, typename Unit>
-TVX_AVX2 __m256i goes_on32(const Unit *a, const Unit *b) noexcept
-{
-    using L = Wide<Unit>;
-    __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(a));
-    __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b));
-    __m256i go = F == Fold::none ? L::eq(x, y) : L::eq(lower32<Unit>(x), lower32<Unit>(y));
-    if (Terminated)
-        go = _mm256_andnot_si256(L::eq(x, _mm256_setzero_si256()), go);
-    return go;
-}
-
-template <Fold F, bool Terminated, typename Unit>
-TVX_AVX2 unsigned stops32(const Unit *a, const Unit *b) noexcept
-{
-    return ~static_cast<unsigned>(_mm256_movemask_epi8(goes_on32<F, Terminated>(a, b)));
-}
-
 // scan_sse2 in 32-byte blocks. Where a block would cross the end of either
 // page, the block is read back from its start, to end within both pages,
 // over units already found alike (or, at the very start, units are taken
@@ -133,20 +80,23 @@ __attribute__((target("avx2"))) std::size_t scan_avx2(const Unit *a, const Unit 
     }
 }
 
-bool has_avx2() noexcept
+#endif
+
+}  // namespace
+
+#if defined(TVX_CASE_AVX2)
+bool cpu_has_avx2() noexcept
 {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2");
 }
 #endif
 
-}  // namespace
-
 template <Fold F, bool Terminated, typename Unit>
 std::size_t scan_long(const Unit *a, const Unit *b, std::size_t n) noexcept
 {
 #if defined(TVX_CASE_AVX2)
-    static const bool avx2 = has_avx2();
+    static const bool avx2 = cpu_has_avx2();
     if (avx2)
         return scan_avx2<F, Terminated>(a, b, n);
 #endif
