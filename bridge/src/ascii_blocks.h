@@ -160,19 +160,20 @@ std::size_t scan_long(const Unit *a, const Unit *b, std::size_t n) noexcept;
 // both pages hold them, as they do for most short strings: a bit per byte
 // where the comparison stops (none: all 32 go on), or not read at all. For
 // bytes also a bit per byte where the first string's folded byte is at
-// least (ge) and at most (le) the second's, so that the order at the stop
-// needs no second read.
+// least (ge) and at most (le) the second's, and where either string's byte
+// lies past ASCII (high), so that the stop needs no second read.
 struct Head {
-    unsigned stops, ge, le;
+    unsigned stops, ge, le, high;
     bool read;
 };
 
 // Whether both pages hold the 32 bytes from a and b.
 inline bool head_fits(const void *a, const void *b) noexcept
 {
-    constexpr std::uintptr_t last = kPage - 32;
-    return (reinterpret_cast<std::uintptr_t>(a) & (kPage - 1)) <= last &&
-        (reinterpret_cast<std::uintptr_t>(b) & (kPage - 1)) <= last;
+    // Adding 31 carries into the page number exactly where the last byte
+    // lies in the next page.
+    auto x = reinterpret_cast<std::uintptr_t>(a), y = reinterpret_cast<std::uintptr_t>(b);
+    return (((x + 31) ^ x) | ((y + 31) ^ y)) < kPage;
 }
 
 #if defined(TVX_SSE2)
@@ -180,9 +181,9 @@ template <bool Terminated, typename Unit>
 __attribute__((always_inline)) inline Head head_sse2(const Unit *a, const Unit *b) noexcept
 {
     using L = Lanes<Unit>;
-    if (!head_fits(a, b))
-        return {0, 0, 0, false};
-    Head h{0, 0, 0, true};
+    if (!head_fits(a, b)) [[unlikely]]
+        return {0, 0, 0, 0, false};
+    Head h{0, 0, 0, 0, true};
     for (int k = 0; k < 2; ++k) {
         const Unit *p = a + k * 16 / sizeof(Unit), *q = b + k * 16 / sizeof(Unit);
         __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
@@ -195,6 +196,7 @@ __attribute__((always_inline)) inline Head head_sse2(const Unit *a, const Unit *
         if constexpr (sizeof(Unit) == 1) {
             h.ge |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(fx, fy), fx))) << 16 * k;
             h.le |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(fx, fy), fx))) << 16 * k;
+            h.high |= static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(x, y))) << 16 * k;
         }
     }
     return h;
@@ -228,12 +230,30 @@ struct Wide<char16_t> {
     static constexpr int kSignBit = 0x8000;
 };
 
+// What lower32 adds, compares with and sets, in each lane width. Read from
+// memory, where the compiler would build each from an immediate in three
+// instructions, as many as the rest of a short string's head.
+struct alignas(32) FoldConstants {
+    std::uint8_t shift8[32], bound8[32], bit8[32];
+    std::uint16_t shift16[16], bound16[16], bit16[16];
+};
+extern const FoldConstants kFold32 __attribute__((visibility("hidden")));  // case_blocks.cpp
+
+template <typename Unit>
+TVX_AVX2_INLINE __m256i fold_constant(int k) noexcept
+{
+    const void *p = sizeof(Unit) == 1 ? static_cast<const void *>(&kFold32.shift8[0] + 32 * k)
+                                      : static_cast<const void *>(&kFold32.shift16[0] + 16 * k);
+    return _mm256_load_si256(static_cast<const __m256i *>(p));
+}
+
+// 0x20 set in each lane holding a capital ASCII letter, as case_bit.
 template <typename Unit>
 TVX_AVX2_INLINE __m256i lower32(__m256i v) noexcept
 {
     using L = Wide<Unit>;
-    __m256i moved = L::add(v, L::splat(L::kSignBit - 'A'));
-    return _mm256_or_si256(v, _mm256_and_si256(L::less(moved, L::splat(L::kSignBit + 26)), L::splat(0x20)));
+    __m256i moved = L::add(v, fold_constant<Unit>(0));
+    return _mm256_or_si256(v, _mm256_and_si256(L::less(moved, fold_constant<Unit>(1)), fold_constant<Unit>(2)));
 }
 
 // All ones in the lanes of the 32 bytes from a and b where the comparison
@@ -261,18 +281,20 @@ template <bool Terminated, typename Unit>
 TVX_AVX2_INLINE Head head_avx2(const Unit *a, const Unit *b) noexcept
 {
     using L = Wide<Unit>;
-    if (!head_fits(a, b))
-        return {0, 0, 0, false};
+    if (!head_fits(a, b)) [[unlikely]]
+        return {0, 0, 0, 0, false};
     __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(a));
     __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b));
     __m256i fx = lower32<Unit>(x), fy = lower32<Unit>(y);
+    // Lanes alike that hold no terminator stay above 0.
     __m256i go = L::eq(fx, fy);
     if (Terminated)
-        go = _mm256_andnot_si256(L::eq(x, _mm256_setzero_si256()), go);
-    Head h{~static_cast<unsigned>(_mm256_movemask_epi8(go)), 0, 0, true};
+        go = sizeof(Unit) == 1 ? _mm256_min_epu8(go, x) : _mm256_min_epu16(go, x);
+    Head h{static_cast<unsigned>(_mm256_movemask_epi8(L::eq(go, _mm256_setzero_si256()))), 0, 0, 0, true};
     if constexpr (sizeof(Unit) == 1) {
         h.ge = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_max_epu8(fx, fy), fx)));
         h.le = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(fx, fy), fx)));
+        h.high = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_or_si256(x, y)));
     }
     return h;
 }

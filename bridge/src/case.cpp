@@ -134,14 +134,14 @@ __attribute__((always_inline)) inline int32_t narrow_from(Head h, const unsigned
     tvx::LocaleUse loc;
     const tvx::CtypeView &ct = loc.ctype();
     std::size_t i = 0;
-    if (h.read && ct.folds_ascii_as_c) {
-        if (h.stops) {
+    if (h.read && ct.folds_ascii_as_c) [[likely]] {
+        if (h.stops) [[likely]] {
             unsigned at = static_cast<unsigned>(__builtin_ctz(h.stops));
             if (K != Narrow::str && at >= n)
                 return 0;
             // The folded bytes' order; in the string forms a terminator
             // orders as its fold does, and two of them are equal.
-            if (ct.is_c || (a[at] | b[at]) < 0x80)
+            if (!(h.high >> at & 1) || ct.is_c) [[likely]]
                 return static_cast<int32_t>(h.ge >> at & 1) - static_cast<int32_t>(h.le >> at & 1);
             i = at;
         } else {
@@ -161,13 +161,13 @@ __attribute__((always_inline)) inline int32_t wide_from(Head h, const char16_t *
     tvx::LocaleUse loc;
     const tvx::CtypeView &ct = loc.ctype();
     std::size_t i = 0;
-    if (h.read && ct.folds_ascii_as_c) {
-        if (h.stops) {
+    if (h.read && ct.folds_ascii_as_c) [[likely]] {
+        if (h.stops) [[likely]] {
             unsigned at = static_cast<unsigned>(__builtin_ctz(h.stops)) / 2;
             if (at >= n)
                 return 0;
             char16_t x = tvx::read_unit(a + at), y = tvx::read_unit(b + at);
-            if (ct.is_c || (x | y) < 0x80)
+            if ((x | y) < 0x80 || ct.is_c) [[likely]]
                 return int32_t{tvx::ascii::fold(x)} - int32_t{tvx::ascii::fold(y)};
             i = at;
         } else {
@@ -184,7 +184,7 @@ const unsigned char *bytes(const void *p) noexcept { return static_cast<const un
 template <bool Terminated, typename Unit>
 Head no_head(const Unit *, const Unit *) noexcept
 {
-    return {0, 0, 0, false};
+    return {0, 0, 0, 0, false};
 }
 
 // The exports with one head: the plain one where no blocks are built, else

@@ -85,6 +85,21 @@ __attribute__((target("avx2"))) std::size_t scan_avx2(const Unit *a, const Unit 
 }  // namespace
 
 #if defined(TVX_CASE_AVX2)
+constexpr FoldConstants kFold32 = [] {
+    FoldConstants k{};
+    for (int i = 0; i < 32; ++i) {
+        k.shift8[i] = 0x80 - 'A';
+        k.bound8[i] = 0x80 + 26;
+        k.bit8[i] = 0x20;
+    }
+    for (int i = 0; i < 16; ++i) {
+        k.shift16[i] = 0x8000 - 'A';
+        k.bound16[i] = 0x8000 + 26;
+        k.bit16[i] = 0x20;
+    }
+    return k;
+}();
+
 bool cpu_has_avx2() noexcept
 {
     __builtin_cpu_init();

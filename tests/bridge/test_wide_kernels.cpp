@@ -252,7 +252,8 @@ const std::vector<char16_t> kCasePool<char16_t> = {'a', 'A', 'z', 'Z', '@', '[',
                                                    0x0141, 0x0161, 0xFF21, 0x8041, 0x4100};
 
 // The first stop within the heads of the comparisons of a and b, and the
-// order of the folded bytes there, against the plain loop.
+// order of the folded bytes there and whether they lie past ASCII, against
+// the plain loop.
 template <bool Terminated, typename Unit>
 void check_head(const tvx::ascii::Head &h, const Unit *a, const Unit *b)
 {
@@ -266,6 +267,7 @@ void check_head(const tvx::ascii::Head &h, const Unit *a, const Unit *b)
         unsigned x = tvx::ascii::fold(a[at]), y = tvx::ascii::fold(b[at]);
         EXPECT_EQ(h.ge >> at & 1, x >= y ? 1u : 0u) << at;
         EXPECT_EQ(h.le >> at & 1, x <= y ? 1u : 0u) << at;
+        EXPECT_EQ(h.high >> at & 1, (a[at] | b[at]) >= 0x80 ? 1u : 0u) << at;
     }
 }
 
