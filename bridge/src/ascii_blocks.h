@@ -219,6 +219,7 @@ struct Wide<unsigned char> {
     static TVX_AVX2_INLINE __m256i eq(__m256i a, __m256i b) noexcept { return _mm256_cmpeq_epi8(a, b); }
     static TVX_AVX2_INLINE __m256i add(__m256i a, __m256i b) noexcept { return _mm256_add_epi8(a, b); }
     static TVX_AVX2_INLINE __m256i less(__m256i a, __m256i b) noexcept { return _mm256_cmpgt_epi8(b, a); }
+    static TVX_AVX2_INLINE __m256i min(__m256i a, __m256i b) noexcept { return _mm256_min_epu8(a, b); }
     static constexpr int kSignBit = 0x80;
 };
 template <>
@@ -227,6 +228,7 @@ struct Wide<char16_t> {
     static TVX_AVX2_INLINE __m256i eq(__m256i a, __m256i b) noexcept { return _mm256_cmpeq_epi16(a, b); }
     static TVX_AVX2_INLINE __m256i add(__m256i a, __m256i b) noexcept { return _mm256_add_epi16(a, b); }
     static TVX_AVX2_INLINE __m256i less(__m256i a, __m256i b) noexcept { return _mm256_cmpgt_epi16(b, a); }
+    static TVX_AVX2_INLINE __m256i min(__m256i a, __m256i b) noexcept { return _mm256_min_epu16(a, b); }
     static constexpr int kSignBit = 0x8000;
 };
 
@@ -234,8 +236,8 @@ struct Wide<char16_t> {
 // memory, where the compiler would build each from an immediate in three
 // instructions, as many as the rest of a short string's head.
 struct alignas(32) FoldConstants {
-    std::uint8_t shift8[32], bound8[32], bit8[32];
-    std::uint16_t shift16[16], bound16[16], bit16[16];
+    std::uint8_t shift8[32], bound8[32], bit8[32], small_shift8[32];
+    std::uint16_t shift16[16], bound16[16], bit16[16], small_shift16[16];
 };
 extern const FoldConstants kFold32 __attribute__((visibility("hidden")));  // case_blocks.cpp
 
@@ -256,24 +258,45 @@ TVX_AVX2_INLINE __m256i lower32(__m256i v) noexcept
     return _mm256_or_si256(v, _mm256_and_si256(L::less(moved, fold_constant<Unit>(1)), fold_constant<Unit>(2)));
 }
 
-// All ones in the lanes of the 32 bytes from a and b where the comparison
-// goes on, as block_goes_on.
+// The bits by which x and y differ, but for the case bit of a letter: zero
+// in the lanes where they are alike. Folding x alone suffices: the case bit
+// may differ only where x, in either case, is a letter.
+template <Fold F, typename Unit>
+TVX_AVX2_INLINE __m256i differ32(__m256i x, __m256i y) noexcept
+{
+    using L = Wide<Unit>;
+    __m256i d = _mm256_xor_si256(x, y);
+    if (F == Fold::none)
+        return d;
+    __m256i small = _mm256_or_si256(x, fold_constant<Unit>(2));
+    __m256i letter = L::less(L::add(small, fold_constant<Unit>(3)), fold_constant<Unit>(1));
+    return _mm256_andnot_si256(_mm256_and_si256(letter, fold_constant<Unit>(2)), d);
+}
+
+// The 32 bytes from a and b as lanes that are zero where the comparison
+// stops: all ones where the units are alike, or, with Terminated, the first
+// string's unit, which is zero at its terminator.
 template <Fold F, bool Terminated, typename Unit>
-TVX_AVX2_INLINE __m256i goes_on32(const Unit *a, const Unit *b) noexcept
+TVX_AVX2_INLINE __m256i go_lanes32(const Unit *a, const Unit *b) noexcept
 {
     using L = Wide<Unit>;
     __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(a));
     __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b));
-    __m256i go = F == Fold::none ? L::eq(x, y) : L::eq(lower32<Unit>(x), lower32<Unit>(y));
-    if (Terminated)
-        go = _mm256_andnot_si256(L::eq(x, _mm256_setzero_si256()), go);
-    return go;
+    __m256i go = L::eq(differ32<F, Unit>(x, y), _mm256_setzero_si256());
+    return Terminated ? L::min(go, x) : go;
+}
+
+// A bit per byte of go where it is zero.
+template <typename Unit>
+TVX_AVX2_INLINE unsigned zero_lanes32(__m256i go) noexcept
+{
+    return static_cast<unsigned>(_mm256_movemask_epi8(Wide<Unit>::eq(go, _mm256_setzero_si256())));
 }
 
 template <Fold F, bool Terminated, typename Unit>
 TVX_AVX2_INLINE unsigned stops32(const Unit *a, const Unit *b) noexcept
 {
-    return ~static_cast<unsigned>(_mm256_movemask_epi8(goes_on32<F, Terminated>(a, b)));
+    return zero_lanes32<Unit>(go_lanes32<F, Terminated>(a, b));
 }
 
 // head_sse2 in one block.
@@ -286,11 +309,10 @@ TVX_AVX2_INLINE Head head_avx2(const Unit *a, const Unit *b) noexcept
     __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(a));
     __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b));
     __m256i fx = lower32<Unit>(x), fy = lower32<Unit>(y);
-    // Lanes alike that hold no terminator stay above 0.
-    __m256i go = L::eq(fx, fy);
+    __m256i go = L::eq(fx, fy);  // as go_lanes32
     if (Terminated)
-        go = sizeof(Unit) == 1 ? _mm256_min_epu8(go, x) : _mm256_min_epu16(go, x);
-    Head h{static_cast<unsigned>(_mm256_movemask_epi8(L::eq(go, _mm256_setzero_si256()))), 0, 0, 0, true};
+        go = L::min(go, x);
+    Head h{zero_lanes32<Unit>(go), 0, 0, 0, true};
     if constexpr (sizeof(Unit) == 1) {
         h.ge = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_max_epu8(fx, fy), fx)));
         h.le = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(fx, fy), fx)));

@@ -301,7 +301,10 @@ void check_case_scans(const GuardedPages &ga, const GuardedPages &gb, std::mt199
             std::vector<Unit> x(len + 1), y(len + 1);
             for (std::size_t i = 0; i < len; ++i) {
                 x[i] = pool[rng() % pool.size()];
-                y[i] = x[i] >= 'A' && x[i] <= 'z' && rng() % 2 ? static_cast<Unit>(x[i] ^ 0x20) : x[i];
+                // Only letters change case, so that most texts run to their
+                // end (or the one change) through the long scans.
+                bool letter = (x[i] | 0x20) >= 'a' && (x[i] | 0x20) <= 'z';
+                y[i] = F == Fold::ascii && letter && rng() % 2 ? static_cast<Unit>(x[i] ^ 0x20) : x[i];
             }
             if (len && round % 3 == 1)
                 y[rng() % len] = pool[rng() % pool.size()];
