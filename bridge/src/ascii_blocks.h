@@ -239,7 +239,11 @@ struct alignas(32) FoldConstants {
     std::uint8_t shift8[32], bound8[32], bit8[32], small_shift8[32];
     std::uint16_t shift16[16], bound16[16], bit16[16], small_shift16[16];
 };
+#if defined(__ELF__)  // hidden, so read straight from this library's own data
 extern const FoldConstants kFold32 __attribute__((visibility("hidden")));  // case_blocks.cpp
+#else
+extern const FoldConstants kFold32;
+#endif
 
 template <typename Unit>
 TVX_AVX2_INLINE __m256i fold_constant(int k) noexcept
