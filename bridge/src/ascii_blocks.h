@@ -1,5 +1,6 @@
 // Comparison and case change of byte and 16-bit unit strings a 16-byte
-// block at a time, with the plain loops that define them. The comparisons
+// block at a time (or 32 where the CPU has AVX2), with the plain loops that
+// define them. The comparisons
 // fold in the "C" way (only the 26 ASCII letters have case), or not at all:
 // the callers outside "C" find the first unit that differs and fold there.
 #pragma once
@@ -215,26 +216,22 @@ template <typename Unit>
 struct Wide;
 template <>
 struct Wide<unsigned char> {
-    static TVX_AVX2_INLINE __m256i splat(int v) noexcept { return _mm256_set1_epi8(static_cast<char>(v)); }
     static TVX_AVX2_INLINE __m256i eq(__m256i a, __m256i b) noexcept { return _mm256_cmpeq_epi8(a, b); }
     static TVX_AVX2_INLINE __m256i add(__m256i a, __m256i b) noexcept { return _mm256_add_epi8(a, b); }
     static TVX_AVX2_INLINE __m256i less(__m256i a, __m256i b) noexcept { return _mm256_cmpgt_epi8(b, a); }
     static TVX_AVX2_INLINE __m256i min(__m256i a, __m256i b) noexcept { return _mm256_min_epu8(a, b); }
-    static constexpr int kSignBit = 0x80;
 };
 template <>
 struct Wide<char16_t> {
-    static TVX_AVX2_INLINE __m256i splat(int v) noexcept { return _mm256_set1_epi16(static_cast<short>(v)); }
     static TVX_AVX2_INLINE __m256i eq(__m256i a, __m256i b) noexcept { return _mm256_cmpeq_epi16(a, b); }
     static TVX_AVX2_INLINE __m256i add(__m256i a, __m256i b) noexcept { return _mm256_add_epi16(a, b); }
     static TVX_AVX2_INLINE __m256i less(__m256i a, __m256i b) noexcept { return _mm256_cmpgt_epi16(b, a); }
     static TVX_AVX2_INLINE __m256i min(__m256i a, __m256i b) noexcept { return _mm256_min_epu16(a, b); }
-    static constexpr int kSignBit = 0x8000;
 };
 
-// What lower32 adds, compares with and sets, in each lane width. Read from
-// memory, where the compiler would build each from an immediate in three
-// instructions, as many as the rest of a short string's head.
+// What lower32 and differ32 add, compare with and set, in each lane width.
+// Read from memory, where the compiler would build each from an immediate
+// in two or three instructions, as many as the rest of a short head takes.
 struct alignas(32) FoldConstants {
     std::uint8_t shift8[32], bound8[32], bit8[32], small_shift8[32];
     std::uint16_t shift16[16], bound16[16], bit16[16], small_shift16[16];

@@ -1,4 +1,4 @@
-// The long scans of the case-blind comparisons: 32-byte blocks, two at a
+// The long scans of the case-blind comparisons: 32-byte blocks, four at a
 // time, where the CPU has AVX2, else the 16-byte blocks of ascii_blocks.h.
 #include "ascii_blocks.h"
 
