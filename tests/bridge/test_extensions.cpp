@@ -379,6 +379,7 @@ TEST(CaseBlindCompare, AgreesWithAUnitLoopBeforeAnUnreadablePage)
 TEST(CaseBlindCompare, CountZeroReadsNeitherString)
 {
     EXPECT_EQ(_Strnicmp(nullptr, nullptr, 0), 0);
+    EXPECT_EQ(_Memicmp(nullptr, nullptr, 0), 0);
     EXPECT_EQ(_Wcsnicmp(nullptr, nullptr, 0), 0);
 }
 
