@@ -4,7 +4,6 @@
 #include "unit_access.h"
 #include "wide_kernels.h"
 
-#include <atomic>
 #include <cstring>
 #include <limits>
 
@@ -35,27 +34,12 @@ char16_t *map_wide(char16_t *str, bool upper) noexcept
 int32_t order(unsigned char a, unsigned char b) noexcept { return a < b ? -1 : 1; }
 
 using tvx::ascii::Fold;
+using tvx::ascii::Head;
 
 // Units checked one by one, past a difference that folding settled, before
 // the block scan takes over again: text whose case differs throughout costs
 // no restart of the scan per unit.
 constexpr std::size_t kFoldedRun = 16;
-
-// Whether a locale's fold maps the ASCII units as "C" does, so that blocks
-// of them may be folded without it. Tables live as long as the process: the
-// last one found so is remembered.
-template <typename T, typename Lower>
-bool folds_ascii_as_c(const T *table, Lower lower) noexcept
-{
-    static std::atomic<const T *> known{nullptr};
-    if (known.load(std::memory_order_relaxed) == table)
-        return true;
-    for (unsigned u = 0; u < 0x80; ++u)
-        if (lower(static_cast<T>(u)) != tvx::ascii::fold(static_cast<T>(u)))
-            return false;
-    known.store(table, std::memory_order_relaxed);
-    return true;
-}
 
 // The first i < n at which a[i] and b[i] differ under the locale's fold
 // lower (or a[i] is the terminator, with Terminated). Blocks are scanned
@@ -75,53 +59,173 @@ std::size_t first_folded_stop(const Unit *a, const Unit *b, std::size_t n, Lower
     }
 }
 
-template <bool Terminated, typename Unit, typename T, typename Lower>
-std::size_t locale_stop(const Unit *a, const Unit *b, std::size_t n, const T *table, Lower lower) noexcept
+// The stop at or past i, where the units before i are alike under ct's
+// fold: in "C" by the blocks alone, elsewhere with the table settling where
+// they stop.
+template <bool Terminated, typename Unit, typename Lower>
+std::size_t stop_from(const tvx::CtypeView &ct, const Unit *a, const Unit *b, std::size_t n, std::size_t i,
+                      Lower lower) noexcept
 {
-    if (folds_ascii_as_c(table, lower))
-        return first_folded_stop<Fold::ascii, Terminated>(a, b, n, lower);
-    return first_folded_stop<Fold::none, Terminated>(a, b, n, lower);
-}
-
-// Outside "C", out of line: the "C" paths below stay free of its set-up.
-template <bool Terminated>
-[[gnu::noinline]] std::size_t locale_narrow_stop(const tvx::LocaleUse &loc, const unsigned char *a,
-                                                 const unsigned char *b, std::size_t n) noexcept
-{
-    const uint8_t *lower = loc.ctype().narrow_lower;
-    return locale_stop<Terminated>(a, b, n, lower, [lower](unsigned char u) { return lower[u]; });
+    if (ct.is_c)
+        return i + tvx::ascii::first_stop<Fold::ascii, Terminated>(a + i, b + i, n - i);
+    if (ct.folds_ascii_as_c)
+        return i + first_folded_stop<Fold::ascii, Terminated>(a + i, b + i, n - i, lower);
+    return i + first_folded_stop<Fold::none, Terminated>(a + i, b + i, n - i, lower);
 }
 
 template <bool Terminated>
-__attribute__((always_inline)) inline std::size_t narrow_stop(const tvx::LocaleUse &loc, const unsigned char *a,
-                                                              const unsigned char *b, std::size_t n) noexcept
+std::size_t narrow_stop_from(const tvx::CtypeView &ct, const unsigned char *a, const unsigned char *b, std::size_t n,
+                             std::size_t i) noexcept
 {
-    if (loc.ctype().is_c)
-        return tvx::ascii::first_stop<Fold::ascii, Terminated>(a, b, n);
-    return locale_narrow_stop<Terminated>(loc, a, b, n);
+    const uint8_t *lower = ct.narrow_lower;
+    return stop_from<Terminated>(ct, a, b, n, i, [lower](unsigned char u) { return lower[u]; });
 }
 
-[[gnu::noinline]] int32_t locale_wide_icompare(const tvx::LocaleUse &loc, const char16_t *a, const char16_t *b,
-                                               std::size_t limit) noexcept
+// What the heads below leave open, out of line: the exports' own frames
+// stay free of the long scans and the tables.
+[[gnu::noinline]] int32_t memicmp_rest(const tvx::CtypeView &ct, const unsigned char *a, const unsigned char *b,
+                                       std::size_t n, std::size_t i) noexcept
 {
-    auto lower = [&loc](char16_t u) { return loc.fold_wide(u); };
-    std::size_t i = locale_stop<true>(a, b, limit, loc.ctype().wide_lower, lower);
-    if (i == limit)
+    i = narrow_stop_from<false>(ct, a, b, n, i);
+    return i == n ? 0 : order(ct.narrow_lower[a[i]], ct.narrow_lower[b[i]]);
+}
+
+[[gnu::noinline]] int32_t stricmp_rest(const tvx::CtypeView &ct, const unsigned char *a, const unsigned char *b,
+                                       std::size_t i) noexcept
+{
+    i = narrow_stop_from<true>(ct, a, b, kUnbounded, i);
+    return a[i] == b[i] ? 0 : order(ct.narrow_lower[a[i]], ct.narrow_lower[b[i]]);
+}
+
+[[gnu::noinline]] int32_t strnicmp_rest(const tvx::CtypeView &ct, const unsigned char *a, const unsigned char *b,
+                                        std::size_t n, std::size_t i) noexcept
+{
+    i = narrow_stop_from<true>(ct, a, b, n, i);
+    if (i == n || a[i] == b[i])
+        return 0;
+    if (a[i] == 0 || b[i] == 0)  // a terminator decides unfolded
+        return order(a[i], b[i]);
+    return order(ct.narrow_lower[a[i]], ct.narrow_lower[b[i]]);
+}
+
+[[gnu::noinline]] int32_t wide_rest(const tvx::CtypeView &ct, const char16_t *a, const char16_t *b, std::size_t n,
+                                    std::size_t i) noexcept
+{
+    const char16_t *table = ct.wide_lower;  // null in "C"
+    auto lower = [table](char16_t u) { return table ? table[u] : tvx::ascii::fold(u); };
+    i = stop_from<true>(ct, a, b, n, i, lower);
+    if (i == n)
         return 0;
     return int32_t{lower(tvx::read_unit(a + i))} - int32_t{lower(tvx::read_unit(b + i))};
 }
 
-__attribute__((always_inline)) inline int32_t wide_icompare(const char16_t *a, const char16_t *b,
-                                                            std::size_t limit) noexcept
+// The exports from their head, of which at most n units count (n > 0).
+// Where the locale folds ASCII as "C" does and the head stops on two ASCII
+// units, or in "C" on any, the "C" fold decides there; past the head, or
+// where the table must decide, the rest goes on from the units found alike.
+// The set-up and the long paths lie out of line, reached by a tail call, so
+// that these stay leaves.
+enum class Narrow { mem, str, strn };  // _Memicmp, _Stricmp (n unbounded), _Strnicmp
+
+template <Narrow K>
+__attribute__((always_inline)) inline int32_t narrow_from(Head h, const unsigned char *a, const unsigned char *b,
+                                                          std::size_t n) noexcept
 {
     tvx::LocaleUse loc;
-    if (!loc.ctype().is_c)
-        return locale_wide_icompare(loc, a, b, limit);
-    std::size_t i = tvx::ascii::first_stop<Fold::ascii, true>(a, b, limit);
-    if (i == limit)
-        return 0;
-    return int32_t{tvx::ascii::fold(tvx::read_unit(a + i))} - int32_t{tvx::ascii::fold(tvx::read_unit(b + i))};
+    const tvx::CtypeView &ct = loc.ctype();
+    std::size_t i = 0;
+    if (h.read && ct.folds_ascii_as_c) [[likely]] {
+        if (h.stops) [[likely]] {
+            unsigned at = static_cast<unsigned>(__builtin_ctz(h.stops));
+            if (K != Narrow::str && at >= n)
+                return 0;
+            // The folded bytes' order; in the string forms a terminator
+            // orders as its fold does, and two of them are equal.
+            if (!(h.high >> at & 1) || ct.is_c) [[likely]]
+                return static_cast<int32_t>(h.ge >> at & 1) - static_cast<int32_t>(h.le >> at & 1);
+            i = at;
+        } else {
+            if (K != Narrow::str && n <= 32)
+                return 0;
+            i = 32;
+        }
+    }
+    if (K == Narrow::mem)
+        return memicmp_rest(ct, a, b, n, i);
+    return K == Narrow::str ? stricmp_rest(ct, a, b, i) : strnicmp_rest(ct, a, b, n, i);
 }
+
+__attribute__((always_inline)) inline int32_t wide_from(Head h, const char16_t *a, const char16_t *b,
+                                                        std::size_t n) noexcept
+{
+    tvx::LocaleUse loc;
+    const tvx::CtypeView &ct = loc.ctype();
+    std::size_t i = 0;
+    if (h.read && ct.folds_ascii_as_c) [[likely]] {
+        if (h.stops) [[likely]] {
+            unsigned at = static_cast<unsigned>(__builtin_ctz(h.stops)) / 2;
+            if (at >= n)
+                return 0;
+            char16_t x = tvx::read_unit(a + at), y = tvx::read_unit(b + at);
+            if ((x | y) < 0x80 || ct.is_c) [[likely]]
+                return int32_t{tvx::ascii::fold(x)} - int32_t{tvx::ascii::fold(y)};
+            i = at;
+        } else {
+            if (n <= 16)
+                return 0;
+            i = 16;
+        }
+    }
+    return wide_rest(ct, a, b, n, i);
+}
+
+const unsigned char *bytes(const void *p) noexcept { return static_cast<const unsigned char *>(p); }
+
+template <bool Terminated, typename Unit>
+Head no_head(const Unit *, const Unit *) noexcept
+{
+    return {0, 0, 0, 0, false};
+}
+
+// The exports with one head: the plain one where no blocks are built, else
+// SSE2 and, bound at load time on ELF x86-64 where the CPU has it, AVX2.
+// clang-format off
+#define TVX_CASE_FORMS(form, head, ...)                                                                          \
+    __VA_ARGS__ int32_t memicmp_##form(const void *buf1, const void *buf2, uint32_t count) noexcept              \
+    {                                                                                                            \
+        const unsigned char *a = bytes(buf1), *b = bytes(buf2);                                                  \
+        return count == 0 ? 0 : narrow_from<Narrow::mem>(head<false>(a, b), a, b, count);                        \
+    }                                                                                                            \
+    __VA_ARGS__ int32_t stricmp_##form(const char *str1, const char *str2) noexcept                              \
+    {                                                                                                            \
+        const unsigned char *a = bytes(str1), *b = bytes(str2);                                                  \
+        return narrow_from<Narrow::str>(head<true>(a, b), a, b, kUnbounded);                                     \
+    }                                                                                                            \
+    __VA_ARGS__ int32_t strnicmp_##form(const char *str1, const char *str2, uint32_t count) noexcept             \
+    {                                                                                                            \
+        const unsigned char *a = bytes(str1), *b = bytes(str2);                                                  \
+        return count == 0 ? 0 : narrow_from<Narrow::strn>(head<true>(a, b), a, b, count);                        \
+    }                                                                                                            \
+    __VA_ARGS__ int32_t wcsicmp_##form(const char16_t *a, const char16_t *b) noexcept                            \
+    {                                                                                                            \
+        return wide_from(head<true>(a, b), a, b, kUnbounded);                                                    \
+    }                                                                                                            \
+    __VA_ARGS__ int32_t wcsnicmp_##form(const char16_t *a, const char16_t *b, uint32_t count) noexcept           \
+    {                                                                                                            \
+        return count == 0 ? 0 : wide_from(head<true>(a, b), a, b, count);                                        \
+    }
+// clang-format on
+
+#if !defined(TVX_SSE2)
+TVX_CASE_FORMS(base, no_head, inline)
+#else
+TVX_CASE_FORMS(base, tvx::ascii::head_sse2, __attribute__((aligned(64))) inline)
+#if defined(__ELF__) && defined(__x86_64__) && !defined(TVX_FUZZING)
+#define TVX_CASE_BOUND 1
+TVX_CASE_FORMS(avx2, tvx::ascii::head_avx2, __attribute__((target("avx2"), aligned(64))))
+#endif
+#endif
+#undef TVX_CASE_FORMS
 
 }  // namespace
 
@@ -130,62 +234,23 @@ char *TAVIX_CALL _Strlwr(char *str) { return map_narrow(str, false); }
 char16_t *TAVIX_CALL _Wcsupr(char16_t *str) { return map_wide(str, true); }
 char16_t *TAVIX_CALL _Wcslwr(char16_t *str) { return map_wide(str, false); }
 
-int32_t TAVIX_CALL _Memicmp(const void *buf1, const void *buf2, uint32_t count)
-{
-    auto *a = static_cast<const unsigned char *>(buf1);
-    auto *b = static_cast<const unsigned char *>(buf2);
-    tvx::LocaleUse loc;
-    std::size_t i = 0;  // head_order leaves it past the blocks it found equal
-    int32_t head;
-    if (loc.ctype().is_c && tvx::ascii::head_order<false>(a, b, count, i, head))
-        return head;
-    i += narrow_stop<false>(loc, a + i, b + i, count - i);
-    if (i == count)
-        return 0;
-    const uint8_t *lower = loc.ctype().narrow_lower;
-    return order(lower[a[i]], lower[b[i]]);
-}
+// clang-format off
+#if defined(TVX_CASE_BOUND)
+#define TVX_CASE_EXPORT(type, name, form, params, args)                                                          \
+    extern "C" __attribute__((visibility("hidden"))) decltype(&name) tvx_resolve_##name() noexcept               \
+    {                                                                                                            \
+        return tvx::ascii::cpu_has_avx2() ? &form##_avx2 : &form##_base;                                         \
+    }                                                                                                            \
+    type name params __attribute__((ifunc("tvx_resolve_" #name)));
+#else
+#define TVX_CASE_EXPORT(type, name, form, params, args)                                                          \
+    type TAVIX_CALL name params { return form##_base args; }
+#endif
+// clang-format on
 
-int32_t TAVIX_CALL _Stricmp(const char *str1, const char *str2)
-{
-    auto *a = reinterpret_cast<const unsigned char *>(str1);
-    auto *b = reinterpret_cast<const unsigned char *>(str2);
-    tvx::LocaleUse loc;
-    std::size_t i = 0;  // head_order leaves it past the blocks it found equal
-    int32_t head;
-    if (loc.ctype().is_c && tvx::ascii::head_order<true>(a, b, kUnbounded, i, head))
-        return head;
-    i += narrow_stop<true>(loc, a + i, b + i, kUnbounded - i);
-    const uint8_t *lower = loc.ctype().narrow_lower;
-    return a[i] == b[i] ? 0 : order(lower[a[i]], lower[b[i]]);
-}
-
-int32_t TAVIX_CALL _Strnicmp(const char *str1, const char *str2, uint32_t count)
-{
-    auto *a = reinterpret_cast<const unsigned char *>(str1);
-    auto *b = reinterpret_cast<const unsigned char *>(str2);
-    if (count == 0)
-        return 0;
-    tvx::LocaleUse loc;
-    std::size_t i = 0;  // head_order leaves it past the blocks it found equal
-    int32_t head;  // in "C" a terminator orders as its fold does
-    if (loc.ctype().is_c && tvx::ascii::head_order<true>(a, b, count, i, head))
-        return head;
-    i += narrow_stop<true>(loc, a + i, b + i, count - i);
-    if (i == count || a[i] == b[i])
-        return 0;
-    if (a[i] == 0 || b[i] == 0)  // a terminator decides unfolded
-        return order(a[i], b[i]);
-    const uint8_t *lower = loc.ctype().narrow_lower;
-    return order(lower[a[i]], lower[b[i]]);
-}
-
-int32_t TAVIX_CALL _Wcsicmp(const char16_t *str1, const char16_t *str2)
-{
-    return wide_icompare(str1, str2, kUnbounded);
-}
-
-int32_t TAVIX_CALL _Wcsnicmp(const char16_t *str1, const char16_t *str2, uint32_t count)
-{
-    return wide_icompare(str1, str2, count);
-}
+TVX_CASE_EXPORT(int32_t, _Memicmp, memicmp, (const void *buf1, const void *buf2, uint32_t count), (buf1, buf2, count))
+TVX_CASE_EXPORT(int32_t, _Stricmp, stricmp, (const char *str1, const char *str2), (str1, str2))
+TVX_CASE_EXPORT(int32_t, _Strnicmp, strnicmp, (const char *str1, const char *str2, uint32_t count), (str1, str2, count))
+TVX_CASE_EXPORT(int32_t, _Wcsicmp, wcsicmp, (const char16_t *str1, const char16_t *str2), (str1, str2))
+TVX_CASE_EXPORT(int32_t, _Wcsnicmp, wcsnicmp, (const char16_t *str1, const char16_t *str2, uint32_t count),
+                (str1, str2, count))

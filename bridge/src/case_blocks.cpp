@@ -1,90 +1,89 @@
-// The long scans of the case-blind comparisons: 32-byte blocks, two at a
+// The long scans of the case-blind comparisons: 32-byte blocks, four at a
 // time, where the CPU has AVX2, else the 16-byte blocks of ascii_blocks.h.
 #include "ascii_blocks.h"
 
 #if defined(TVX_SSE2)
-#if defined(__x86_64__) || defined(__i386__)
-#define TVX_CASE_AVX2 1
-#include <immintrin.h>
-#endif
 
 namespace tvx::ascii {
 namespace {
 
 #if defined(TVX_CASE_AVX2)
-#define TVX_AVX2 __attribute__((target("avx2"), always_inline)) inline
-
-template <typename Unit>
-struct Wide;
-template <>
-struct Wide<unsigned char> {
-    static TVX_AVX2 __m256i splat(int v) noexcept { return _mm256_set1_epi8(static_cast<char>(v)); }
-    static TVX_AVX2 __m256i eq(__m256i a, __m256i b) noexcept { return _mm256_cmpeq_epi8(a, b); }
-    static TVX_AVX2 __m256i add(__m256i a, __m256i b) noexcept { return _mm256_add_epi8(a, b); }
-    static TVX_AVX2 __m256i less(__m256i a, __m256i b) noexcept { return _mm256_cmpgt_epi8(b, a); }
-    static constexpr int kSignBit = 0x80;
-};
-template <>
-struct Wide<char16_t> {
-    static TVX_AVX2 __m256i splat(int v) noexcept { return _mm256_set1_epi16(static_cast<short>(v)); }
-    static TVX_AVX2 __m256i eq(__m256i a, __m256i b) noexcept { return _mm256_cmpeq_epi16(a, b); }
-    static TVX_AVX2 __m256i add(__m256i a, __m256i b) noexcept { return _mm256_add_epi16(a, b); }
-    static TVX_AVX2 __m256i less(__m256i a, __m256i b) noexcept { return _mm256_cmpgt_epi16(b, a); }
-    static constexpr int kSignBit = 0x8000;
-};
-
-template <typename Unit>
-TVX_AVX2 __m256i lower32(__m256i v) noexcept
-{
-    using L = Wide<Unit>;
-    __m256i moved = L::add(v, L::splat(L::kSignBit - 'A'));
-    return _mm256_or_si256(v, _mm256_and_si256(L::less(moved, L::splat(L::kSignBit + 26)), L::splat(0x20)));
-}
-
-// All ones in the lanes of the 32 bytes from a and b where the comparison
-// goes on, as block_goes_on.
+// The first stop in the four blocks from a and b, in units; four blocks of
+// units where there is none.
 template <Fold F, bool Terminated, typename Unit>
-TVX_AVX2 __m256i goes_on32(const Unit *a, const Unit *b) noexcept
+TVX_AVX2_INLINE std::size_t quad_stop(const Unit *a, const Unit *b) noexcept
 {
     using L = Wide<Unit>;
-    __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(a));
-    __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b));
-    __m256i go = F == Fold::none ? L::eq(x, y) : L::eq(lower32<Unit>(x), lower32<Unit>(y));
+    constexpr std::size_t units = 32 / sizeof(Unit);
+    __m256i x[4], d[4];
+    for (int k = 0; k < 4; ++k) {
+        x[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(a + k * units));
+        d[k] = differ32<F, Unit>(x[k], _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b + k * units)));
+    }
+    // One test for the four: a lane that differs in any, or ends in any.
+    __m256i go =
+        L::eq(_mm256_or_si256(_mm256_or_si256(d[0], d[1]), _mm256_or_si256(d[2], d[3])), _mm256_setzero_si256());
     if (Terminated)
-        go = _mm256_andnot_si256(L::eq(x, _mm256_setzero_si256()), go);
-    return go;
+        go = L::min(go, L::min(L::min(x[0], x[1]), L::min(x[2], x[3])));
+    if (!zero_lanes32<Unit>(go)) [[likely]]
+        return 4 * units;
+    for (int k = 0;; ++k) {
+        __m256i alike = L::eq(d[k], _mm256_setzero_si256());
+        if (unsigned m = zero_lanes32<Unit>(Terminated ? L::min(alike, x[k]) : alike))
+            return k * units + unit_of<Unit>(m);
+    }
 }
 
-template <Fold F, bool Terminated, typename Unit>
-TVX_AVX2 unsigned stops32(const Unit *a, const Unit *b) noexcept
+// Units from a to its next 32-byte boundary, past a first block found
+// alike: a whole block where a is aligned or at an odd address.
+template <typename Unit>
+std::size_t to_boundary(const Unit *a) noexcept
 {
-    return ~static_cast<unsigned>(_mm256_movemask_epi8(goes_on32<F, Terminated>(a, b)));
+    std::size_t bytes = 32 - (reinterpret_cast<std::uintptr_t>(a) & 31);
+    return bytes % sizeof(Unit) ? 32 / sizeof(Unit) : bytes / sizeof(Unit);
 }
 
-// scan_sse2 in 32-byte blocks. Where a block would cross the end of either
-// page, the block is read back from its start, to end within both pages,
-// over units already found alike (or, at the very start, units are taken
-// one by one).
+// scan_sse2 in 32-byte blocks, four at a time, those of a from a 32-byte
+// boundary on, past a first block read as it lies, so that they never
+// straddle two cache lines. Where the blocks would cross the end of either
+// page, they are read back from their start, to end within both pages,
+// over units already found alike (or, near the very start, a block at a
+// time or units one by one).
 template <Fold F, bool Terminated, typename Unit>
 __attribute__((target("avx2"))) std::size_t scan_avx2(const Unit *a, const Unit *b, std::size_t n) noexcept
 {
     constexpr std::size_t units = 32 / sizeof(Unit);
+    auto room_at = [a, b](std::size_t i) {
+        std::uintptr_t ra = page_room(a + i), rb = page_room(b + i);
+        return ra < rb ? ra : rb;
+    };
     std::size_t i = 0;
     if constexpr (Terminated) {
-        for (;;) {
-            std::uintptr_t ra = page_room(a + i), rb = page_room(b + i), room = ra < rb ? ra : rb;
-            for (std::size_t k = room / 64; k && i < n; --k, i += 2 * units) {
-                __m256i go0 = goes_on32<F, true>(a + i, b + i), go1 = goes_on32<F, true>(a + i + units, b + i + units);
-                if (static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(go0, go1))) != ~0u) {
-                    unsigned m0 = ~static_cast<unsigned>(_mm256_movemask_epi8(go0));
-                    std::size_t at = m0 ? i + unit_of<Unit>(m0)
-                                        : i + units + unit_of<Unit>(~static_cast<unsigned>(_mm256_movemask_epi8(go1)));
-                    return at < n ? at : n;
-                }
+        if (room_at(0) >= 32) {
+            if (unsigned m = stops32<F, true>(a, b)) {
+                std::size_t at = unit_of<Unit>(m);
+                return at < n ? at : n;
             }
+            i = to_boundary(a);
             if (i >= n)
                 return n;
-            room = page_room(a + i) < page_room(b + i) ? page_room(a + i) : page_room(b + i);
+        }
+        for (;;) {
+            for (std::size_t k = room_at(i) / 128; k && i < n; --k, i += 4 * units)
+                if (std::size_t at = quad_stop<F, true>(a + i, b + i); at < 4 * units)
+                    return i + at < n ? i + at : n;
+            if (i >= n)
+                return n;
+            // Four blocks that end where the nearer page does, over units
+            // already found alike: back = 128 - room bytes before a + i,
+            // rounded up to whole units.
+            std::uintptr_t room = room_at(i);
+            if (std::size_t back = (128 - room + sizeof(Unit) - 1) / sizeof(Unit); back <= i && back < 4 * units) {
+                if (std::size_t at = quad_stop<F, true>(a + i - back, b + i - back); at < 4 * units)
+                    return i - back + at < n ? i - back + at : n;
+                i += 4 * units - back;
+                continue;
+            }
             if (room >= 32) {
                 if (unsigned m = stops32<F, true>(a + i, b + i)) {
                     std::size_t at = i + unit_of<Unit>(m);
@@ -112,41 +111,57 @@ __attribute__((target("avx2"))) std::size_t scan_avx2(const Unit *a, const Unit 
             i += units - back;
         }
     } else {
-        for (; n - i >= 2 * units; i += 2 * units) {
-            __m256i go0 = goes_on32<F, false>(a + i, b + i), go1 = goes_on32<F, false>(a + i + units, b + i + units);
-            if (static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(go0, go1))) != ~0u) {
-                unsigned m0 = ~static_cast<unsigned>(_mm256_movemask_epi8(go0));
-                return m0 ? i + unit_of<Unit>(m0)
-                          : i + units + unit_of<Unit>(~static_cast<unsigned>(_mm256_movemask_epi8(go1)));
-            }
-        }
-        if (n - i >= units) {
+        if (n < units)
+            return scan_sse2<F, false>(a, b, n);
+        if (unsigned m = stops32<F, false>(a, b))
+            return unit_of<Unit>(m);
+        for (i = to_boundary(a); n - i >= 4 * units; i += 4 * units)
+            if (std::size_t at = quad_stop<F, false>(a + i, b + i); at < 4 * units)
+                return i + at;
+        for (; n - i >= units; i += units)
             if (unsigned m = stops32<F, false>(a + i, b + i))
                 return i + unit_of<Unit>(m);
-            i += units;
-        }
-        if (i == n || n < units)
-            return i + scan_sse2<F, false>(a + i, b + i, n - i);
+        if (i == n)
+            return n;
         // The last block ends at n, over units already found alike.
         unsigned m = stops32<F, false>(a + n - units, b + n - units);
         return m ? n - units + unit_of<Unit>(m) : n;
     }
 }
+#endif
 
-bool has_avx2() noexcept
+}  // namespace
+
+#if defined(TVX_CASE_AVX2)
+constexpr FoldConstants kFold32 = [] {
+    FoldConstants k{};
+    for (int i = 0; i < 32; ++i) {
+        k.shift8[i] = 0x80 - 'A';
+        k.bound8[i] = 0x80 + 26;
+        k.bit8[i] = 0x20;
+        k.small_shift8[i] = 0x80 - 'a';
+    }
+    for (int i = 0; i < 16; ++i) {
+        k.shift16[i] = 0x8000 - 'A';
+        k.bound16[i] = 0x8000 + 26;
+        k.bit16[i] = 0x20;
+        k.small_shift16[i] = 0x8000 - 'a';
+    }
+    return k;
+}();
+
+bool cpu_has_avx2() noexcept
 {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2");
 }
 #endif
 
-}  // namespace
-
 template <Fold F, bool Terminated, typename Unit>
 std::size_t scan_long(const Unit *a, const Unit *b, std::size_t n) noexcept
 {
 #if defined(TVX_CASE_AVX2)
-    static const bool avx2 = has_avx2();
+    static const bool avx2 = cpu_has_avx2();
     if (avx2)
         return scan_avx2<F, Terminated>(a, b, n);
 #endif

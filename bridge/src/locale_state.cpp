@@ -95,7 +95,11 @@ CtypeView ctype_view(const CtypeTables *t) noexcept
 {
     if (!t)
         return detail::c_setting.ctype;
+    bool ascii_as_c = true;
+    for (int u = 0; u < 0x80; ++u)
+        ascii_as_c = ascii_as_c && t->narrow_lower[u] == c_lower[u] && t->lower[u] == c_lower[u];
     return {.is_c = false,
+            .folds_ascii_as_c = ascii_as_c,
             .narrow_lower = t->narrow_lower,
             .narrow_upper = t->narrow_upper,
             .narrow_space = t->narrow_space,

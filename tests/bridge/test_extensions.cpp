@@ -324,7 +324,9 @@ template <typename Unit>
 void check_against_unit_loop(const char *locale)
 {
     ASSERT_NE(Setlocale(TAVIX_LC_CTYPE, locale), nullptr);
-    const std::basic_string<Unit> pool = {'a', 'A', 'z', 'Z', '@', '[', '`', '{', 'q', 'Q', 0x80, 0xC0, 0xE0, 0xC4, 0xE4};
+    // Letters of either case in ASCII and past it, and the Turkish i's.
+    const std::basic_string<Unit> pool = {'a', 'A', 'z', 'Z', '@', '[', '`', '{', 'q', 'Q', 'i',
+                                          'I', 0x80, 0xC0, 0xE0, 0xC4, 0xE4, 0xDD, 0xFD};
     std::mt19937 rng(11);
     Placement place;
     for (std::size_t len = 0; len <= 300; ++len) {
@@ -338,7 +340,14 @@ void check_against_unit_loop(const char *locale)
                 y[rng() % len] = pool[rng() % pool.size()];
             if (round == 2)
                 y.resize(rng() % (len + 1));
-            auto [a, b] = place.put(x, y, rng() % 20 * sizeof(Unit), rng() % 20 * sizeof(Unit));
+            // Ends within a block of the page's end, or far enough from it
+            // for the first blocks to be read at once; wide text at odd
+            // addresses too.
+            auto gap = [&] {
+                std::size_t units = rng() % 2 ? rng() % 20 : 32 + rng() % 64;
+                return units * sizeof(Unit) + (sizeof(Unit) > 1 ? rng() % 2 : 0);
+            };
+            auto [a, b] = place.put(x, y, gap(), gap());
             SCOPED_TRACE(testing::Message() << locale << " len " << len << " round " << round);
             const std::size_t n = std::min(x.size(), y.size()), all = std::max(x.size(), y.size()) + 1;
             const auto count = static_cast<uint32_t>(rng() % (all + 2));
@@ -359,7 +368,8 @@ void check_against_unit_loop(const char *locale)
 
 TEST(CaseBlindCompare, AgreesWithAUnitLoopBeforeAnUnreadablePage)
 {
-    for (const char *locale : {"C", "german"}) {
+    // Folds that agree with "C"'s on ASCII, and Turkish, whose does not.
+    for (const char *locale : {"C", "german", "turkish"}) {
         check_against_unit_loop<unsigned char>(locale);
         check_against_unit_loop<char16_t>(locale);
     }
@@ -369,6 +379,7 @@ TEST(CaseBlindCompare, AgreesWithAUnitLoopBeforeAnUnreadablePage)
 TEST(CaseBlindCompare, CountZeroReadsNeitherString)
 {
     EXPECT_EQ(_Strnicmp(nullptr, nullptr, 0), 0);
+    EXPECT_EQ(_Memicmp(nullptr, nullptr, 0), 0);
     EXPECT_EQ(_Wcsnicmp(nullptr, nullptr, 0), 0);
 }
 

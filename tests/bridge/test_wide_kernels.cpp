@@ -251,6 +251,44 @@ template <>
 const std::vector<char16_t> kCasePool<char16_t> = {'a', 'A', 'z', 'Z', '@', '[', '`', '{', 'q', 0x7F, 0x80, 0xC4, 0xE4,
                                                    0x0141, 0x0161, 0xFF21, 0x8041, 0x4100};
 
+// The first stop within the heads of the comparisons of a and b, and the
+// order of the folded bytes there and whether they lie past ASCII, against
+// the plain loop.
+template <bool Terminated, typename Unit>
+void check_head(const tvx::ascii::Head &h, const Unit *a, const Unit *b)
+{
+    constexpr std::size_t units = 32 / sizeof(Unit);
+    EXPECT_EQ(h.read, tvx::page_room(a) >= 32 && tvx::page_room(b) >= 32);
+    if (!h.read)
+        return;
+    std::size_t at = h.stops ? static_cast<std::size_t>(__builtin_ctz(h.stops)) / sizeof(Unit) : units;
+    EXPECT_EQ(at, (tvx::ascii::first_stop_plain<Fold::ascii, Terminated>(a, b, units)));
+    if (sizeof(Unit) == 1 && at < units) {
+        unsigned x = tvx::ascii::fold(a[at]), y = tvx::ascii::fold(b[at]);
+        EXPECT_EQ(h.ge >> at & 1, x >= y ? 1u : 0u) << at;
+        EXPECT_EQ(h.le >> at & 1, x <= y ? 1u : 0u) << at;
+        EXPECT_EQ(h.high >> at & 1, (a[at] | b[at]) >= 0x80 ? 1u : 0u) << at;
+    }
+}
+
+#if defined(TVX_CASE_AVX2)
+template <bool Terminated, typename Unit>
+__attribute__((target("avx2"))) tvx::ascii::Head head_avx2_of(const Unit *a, const Unit *b)
+{
+    return tvx::ascii::head_avx2<Terminated>(a, b);
+}
+#endif
+
+template <bool Terminated, typename Unit>
+void check_heads(const Unit *a, const Unit *b)
+{
+    check_head<Terminated>(tvx::ascii::head_sse2<Terminated>(a, b), a, b);
+#if defined(TVX_CASE_AVX2)
+    if (tvx::ascii::cpu_has_avx2())
+        check_head<Terminated>(head_avx2_of<Terminated>(a, b), a, b);
+#endif
+}
+
 // The block scans of one fold and ending rule against the plain loop: both
 // texts at random byte addresses (odd ones too) near the ends of pages,
 // equal but for case, with one change or an early terminator.
@@ -263,7 +301,10 @@ void check_case_scans(const GuardedPages &ga, const GuardedPages &gb, std::mt199
             std::vector<Unit> x(len + 1), y(len + 1);
             for (std::size_t i = 0; i < len; ++i) {
                 x[i] = pool[rng() % pool.size()];
-                y[i] = x[i] >= 'A' && x[i] <= 'z' && rng() % 2 ? static_cast<Unit>(x[i] ^ 0x20) : x[i];
+                // Only letters change case, so that most texts run to their
+                // end (or the one change) through the long scans.
+                bool letter = (x[i] | 0x20) >= 'a' && (x[i] | 0x20) <= 'z';
+                y[i] = F == Fold::ascii && letter && rng() % 2 ? static_cast<Unit>(x[i] ^ 0x20) : x[i];
             }
             if (len && round % 3 == 1)
                 y[rng() % len] = pool[rng() % pool.size()];
@@ -280,6 +321,12 @@ void check_case_scans(const GuardedPages &ga, const GuardedPages &gb, std::mt199
             Unit *a = place(ga), *b = place(gb);
             std::memcpy(a, x.data(), bytes);
             std::memcpy(b, y.data(), bytes);
+            if constexpr (F == Fold::ascii) {
+                SCOPED_TRACE(testing::Message() << "head, terminated " << Terminated << " unit " << sizeof(Unit)
+                                                << " len " << len);
+                check_heads<Terminated>(a, b);
+                check_heads<Terminated>(b, a);
+            }
             for (std::size_t n : {len + 1, len, static_cast<std::size_t>(rng() % (len + 2)), SIZE_MAX}) {
                 if (!Terminated && n > len + 1)
                     continue;
