@@ -14,6 +14,14 @@ using Bytes = const unsigned char *;
 // -1, 0 or 1 as the bytes at the stop i of a and b order them.
 static int32_t order_at(Bytes a, Bytes b, std::size_t i) noexcept { return (a[i] > b[i]) - (a[i] < b[i]); }
 
+// The C library's comparisons as -1, 0 or 1; out of line, so that the
+// exports' inline paths need no frame.
+[[gnu::noinline]] static int32_t strcmp_sign(const char *a, const char *b) noexcept { return sign(std::strcmp(a, b)); }
+[[gnu::noinline]] static int32_t strncmp_sign(const char *a, const char *b, std::size_t n) noexcept
+{
+    return sign(std::strncmp(a, b, n));
+}
+
 #if defined(TVX_SSE2)
 namespace {
 
@@ -28,18 +36,19 @@ bool heads_readable(Bytes a, Bytes b) noexcept
 }
 
 // Bit i set for each i < kHead where a comparison stops: the bytes differ,
-// or a's is the terminator.
+// or a's is the terminator. Where they are equal a's byte stands, where they
+// differ 0, so one test for 0 finds both.
 unsigned head_stops(Bytes a, Bytes b) noexcept
 {
     const __m128i zero = _mm_setzero_si128();
-    unsigned goes_on = 0;
+    unsigned stops = 0;
     for (int k = 0; k < 2; ++k) {
         __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + 16 * k));
         __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + 16 * k));
-        __m128i on = _mm_andnot_si128(_mm_cmpeq_epi8(x, zero), _mm_cmpeq_epi8(x, y));
-        goes_on |= static_cast<unsigned>(_mm_movemask_epi8(on)) << (16 * k);
+        __m128i kept = _mm_min_epu8(x, _mm_cmpeq_epi8(x, y));
+        stops |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(kept, zero))) << (16 * k);
     }
-    return ~goes_on;
+    return stops;
 }
 
 }  // namespace
@@ -54,10 +63,10 @@ TVX_LEAF_ENTRY int32_t TAVIX_CALL Strcmp(const char *str1, const char *str2)
     if (heads_readable(a, b)) [[likely]] {
         if (unsigned stops = head_stops(a, b)) [[likely]]
             return order_at(a, b, static_cast<std::size_t>(__builtin_ctz(stops)));
-        return sign(std::strcmp(str1 + kHead, str2 + kHead));
+        return strcmp_sign(str1 + kHead, str2 + kHead);
     }
 #endif
-    return sign(std::strcmp(str1, str2));
+    return strcmp_sign(str1, str2);
 }
 
 TVX_LEAF_ENTRY int32_t TAVIX_CALL Strncmp(const char *str1, const char *str2, uint32_t count)
@@ -77,8 +86,8 @@ TVX_LEAF_ENTRY int32_t TAVIX_CALL Strncmp(const char *str1, const char *str2, ui
         }
         if (n == kHead)
             return 0;
-        return sign(std::strncmp(str1 + kHead, str2 + kHead, n - kHead));
+        return strncmp_sign(str1 + kHead, str2 + kHead, n - kHead);
     }
 #endif
-    return sign(std::strncmp(str1, str2, n));
+    return strncmp_sign(str1, str2, n);
 }
