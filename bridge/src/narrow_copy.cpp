@@ -50,6 +50,33 @@ char *TAVIX_CALL Strcat(char *dest, const char *src)
     return dest;
 }
 
-char *TAVIX_CALL Strncpy(char *dest, const char *src, uint32_t count) { return std::strncpy(dest, src, count); }
+// A count of one or two blocks is copied inline, the bytes from the
+// terminator on cleared in the blocks themselves, where src's first two
+// blocks lie in its page and the count's bytes of dest and src are apart
+// (on an overlap the C library's own order of reads and writes stays).
+TVX_LEAF_ENTRY char *TAVIX_CALL Strncpy(char *dest, const char *src, uint32_t count)
+{
+#if defined(TVX_SSE2)
+    std::size_t n = count;
+    auto apart = reinterpret_cast<std::uintptr_t>(dest) - reinterpret_cast<std::uintptr_t>(src) + n - 1;
+    if (n - 16 <= 16 && apart >= 2 * n - 1 && tvx::within_page(src, tvx::kShortCopy)) {
+        auto *block = reinterpret_cast<const __m128i *>(src);
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i lane = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+        unsigned ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(block), zero))) |
+                        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(block + 1), zero))) << 16;
+        const int len = ends != 0 ? __builtin_ctz(ends) : 32;  // bytes before the terminator
+        const int tail = static_cast<int>(n) - 16;              // where the second block starts
+        // Each block keeps the bytes before the terminator and clears the rest.
+        __m128i head = _mm_and_si128(_mm_loadu_si128(block), _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(len)), lane));
+        __m128i last = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(src + tail)),
+                                     _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(len - tail)), lane));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dest), head);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dest + tail), last);
+        return dest;
+    }
+#endif
+    return std::strncpy(dest, src, count);
+}
 
 char *TAVIX_CALL Strncat(char *dest, const char *src, uint32_t count) { return std::strncat(dest, src, count); }

@@ -150,6 +150,35 @@ TEST(Copy, LongCopiesDownMatchAUnitLoop)
     check_copy_down<char16_t>(Wcscpy);
 }
 
+// Strncpy of every count and length up to 40, the source ending 0 to 31
+// bytes before an unreadable page, against a byte loop: short counts are
+// copied in blocks that clear the bytes from the terminator on.
+TEST(Copy, CountedCopiesBeforeAnUnreadablePage)
+{
+    GuardedPages page;
+    std::vector<char> dest(64);
+    for (std::size_t len = 0; len <= 40; ++len) {
+        for (std::size_t slack = 0; slack < 32; ++slack) {
+            char *src = page.end_bytes() - slack - len - 1;
+            std::fill(src, page.end_bytes(), 'j');  // what follows the terminator must not be copied
+            for (std::size_t i = 0; i < len; ++i)
+                src[i] = static_cast<char>(0x80 + (i * 13 + slack) % 120);
+            src[len] = 0;
+            for (uint32_t count = 0; count <= 40; ++count) {
+                std::vector<char> want(dest.size(), '#');
+                for (std::size_t i = 0; i < count; ++i)
+                    want[i + 3] = i < len ? src[i] : 0;
+                std::fill(dest.begin(), dest.end(), '#');
+                SCOPED_TRACE(testing::Message() << "len " << len << " slack " << slack << " count " << count);
+                EXPECT_EQ(Strncpy(dest.data() + 3, src, count), dest.data() + 3);
+                EXPECT_EQ(dest, want);
+                if (HasFailure())
+                    return;
+            }
+        }
+    }
+}
+
 // A short string copied down is read a block at a time: every length up to
 // 100 ending 0 to 31 bytes before an unreadable page, at every distance up
 // to 40 (0 being the string itself), against a byte loop.
