@@ -34,7 +34,7 @@ void fill_short(void *dest, int32_t c, std::size_t n) noexcept
 {
     auto *d = static_cast<unsigned char *>(dest);
     const std::uint64_t v = static_cast<unsigned char>(c) * 0x0101010101010101u;
-    if (n >= 16) {
+    if (n >= 16) [[likely]] {  // the two block stores on the straight path
         unsigned char b[16];
         std::memcpy(b, &v, 8);
         std::memcpy(b + 8, &v, 8);
