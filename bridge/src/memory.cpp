@@ -188,6 +188,8 @@ int32_t compare_short(Bytes a, Bytes b, std::size_t n) noexcept
 }  // namespace
 #endif
 
+// Up to 32 bytes are compared without a call; the C library compares longer
+// buffers.
 TVX_LEAF_ENTRY int32_t TAVIX_CALL Memcmp(const void *buf1, const void *buf2, uint32_t count)
 {
 #if defined(TVX_SSE2)
