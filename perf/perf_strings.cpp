@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <cwchar>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -95,16 +96,33 @@ void pair(const char *ours, const char *peer, const Size &size, FA fa, FB fb, do
     perf::compare(ours, peer, size.name, timed<A>(size.units<A>(), fa), timed<B>(size.units<B>(), fb), goal);
 }
 
-// Our export and the C library's function on the same arguments; at the
-// short size, where the call itself is most of the time, within 1.15.
-#define NARROW_AS(name, ours, peer, body)                                                           \
-    pair<char, char>(name, #peer, size, [](Input<char> &in) { auto f = ours; return body; },      \
-                     [](Input<char> &in) { auto f = [](auto... a) { return peer(a...); }; return body; }, \
-                     size.bytes == 0 ? 1.15 : 0)
+// Times f(*in) on an input shared with the peer's run, so that neither gains
+// from where its buffers happen to lie (at 16 bytes the C library's paths
+// differ by alignment and by the distance to a page end).
+template <class C, class F>
+auto timed_on(std::shared_ptr<Input<C>> in, F f)
+{
+    return [in, f](benchmark::State &state) {
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(f(*in));
+            benchmark::ClobberMemory();
+        }
+        state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in->n));
+    };
+}
+
+// Our export and the C library's function on the same arguments and the
+// same buffers; at the short size, where the call itself is most of the
+// time, within 1.15.
+#define NARROW_AS(label, ours, peer, body)                                                              \
+    perf::compare(label, #peer, size.name, timed_on(in, [](Input<char> &in) { auto f = ours; return body; }), \
+                  timed_on(in, [](Input<char> &in) { auto f = [](auto... a) { return peer(a...); }; return body; }), \
+                  size.bytes == 0 ? 1.15 : 0)
 #define NARROW(ours, peer, body) NARROW_AS(#ours, ours, peer, body)
 
 void narrow(const Size &size)
 {
+    auto in = std::make_shared<Input<char>>(size.units<char>());
     NARROW(Strlen, std::strlen, f(in.text.data()));
     NARROW(Strchr, std::strchr, f(in.text.data(), 'z'));
     NARROW(Strrchr, std::strrchr, f(in.text.data(), 'z'));

@@ -29,6 +29,15 @@ F as_export(G *libc) noexcept
 
 }  // namespace tvx
 
+// The entry of an export whose short calls end inside it: on a line of its
+// own, as the C library places its string functions, so that a call's few
+// instructions are fetched at once.
+#if defined(__ELF__) && defined(__x86_64__)
+#define TVX_LEAF_ENTRY __attribute__((aligned(64)))
+#else
+#define TVX_LEAF_ENTRY
+#endif
+
 // TVX_FORWARD_EXPORT(type, name, params, libc, body): the export name, being
 // libc itself where the loader allows, body elsewhere (and under the
 // sanitizers and the fuzzers' coverage, whose run-times are not ready when

@@ -1,8 +1,11 @@
 #include <tavix/tavix.h>
 
+#include "guarded_pages.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -37,7 +40,10 @@ TEST(Memcpy, AgreesWithAByteLoopForEveryOverlap)
     std::vector<unsigned char> seed(size);
     for (std::size_t i = 0; i < size; ++i)
         seed[i] = static_cast<unsigned char>(i * 7 + 1);
-    for (std::size_t count : {0u, 1u, 2u, 7u, 8u, 9u, 31u, 64u, 100u, 150u}) {
+    std::vector<std::size_t> counts = {100, 150};
+    for (std::size_t count = 0; count <= 66; ++count)  // every short copy
+        counts.push_back(count);
+    for (std::size_t count : counts) {
         for (std::size_t from = 0; from < 2 * count + 2 && from + count <= size; ++from) {
             std::size_t to = count + 1;
             for (auto [src, dst] : {std::pair{from, to}, std::pair{to, from}}) {
@@ -166,6 +172,58 @@ TEST(Memicmp, FindsADifferenceAtEveryPosition)
         EXPECT_EQ(_Memicmp(x.data(), y.data(), 40), -1);
         EXPECT_EQ(_Memicmp(y.data(), x.data(), 40), 1);
         EXPECT_EQ(_Memicmp(x.data(), y.data(), static_cast<uint32_t>(at)), 0);
+    }
+}
+
+// Short buffers are handled in whole blocks that may reach past the count
+// (never past the page): every length up to 300 at every alignment, ending
+// 0 to 31 bytes before an unreadable page, against byte loops.
+TEST(Memory, BlocksAgreeWithByteLoopsBeforeAnUnreadablePage)
+{
+    GuardedPages pa, pb;
+    std::mt19937 rng(41);
+    const unsigned char alphabet[] = {'a', 'b', 0, 0x80, 0xFF};
+    for (std::size_t len = 0; len <= 300; ++len) {
+        for (std::size_t slack = 0; slack < 32; ++slack) {
+            auto *a = reinterpret_cast<unsigned char *>(pa.end_bytes()) - len - slack;
+            auto *b = reinterpret_cast<unsigned char *>(pb.end_bytes()) - len - (slack * 7 + len) % 32;
+            for (std::size_t i = 0; i < len; ++i)
+                a[i] = alphabet[rng() % 5];
+            std::memcpy(b, a, len);
+            if (len && rng() % 4)
+                b[rng() % len] = alphabet[rng() % 5];
+            SCOPED_TRACE(testing::Message() << "len " << len << " slack " << slack);
+            const auto count = static_cast<uint32_t>(len);
+
+            int32_t order = 0;
+            for (std::size_t i = 0; i < len && order == 0; ++i)
+                order = (a[i] > b[i]) - (a[i] < b[i]);
+            EXPECT_EQ(Memcmp(a, b, count), order);
+            EXPECT_EQ(Memcmp(b, a, count), -order);
+
+            // A byte that may lie past a shorter count, given with high bits
+            // that must not matter.
+            const uint32_t within = len ? static_cast<uint32_t>(rng() % (len + 1)) : 0;
+            const unsigned char want = rng() % 2 && len ? a[rng() % len] : 'z';
+            const void *hit = nullptr;
+            for (std::size_t i = 0; i < within && !hit; ++i)
+                if (a[i] == want)
+                    hit = a + i;
+            EXPECT_EQ(Memchr(a, 0x300 | want, within), hit);
+
+            std::vector<unsigned char> copy(a, a + len);
+            std::memset(b, '#', len);
+            EXPECT_EQ(Memcpy(b, a, count), b);
+            EXPECT_EQ(std::vector<unsigned char>(b, b + len), copy);
+
+            std::memset(a, '#', len);
+            const uint32_t filled = within;
+            EXPECT_EQ(Memset(a + len - filled, 0x100 | 'f', filled), a + len - filled);
+            EXPECT_EQ(std::string(reinterpret_cast<char *>(a), len),
+                      std::string(len - filled, '#') + std::string(filled, 'f'));
+            if (HasFailure())
+                return;
+        }
     }
 }
 

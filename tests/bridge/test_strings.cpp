@@ -150,6 +150,62 @@ TEST(Copy, LongCopiesDownMatchAUnitLoop)
     check_copy_down<char16_t>(Wcscpy);
 }
 
+// Strncpy of every count and length up to 40, the source ending 0 to 31
+// bytes before an unreadable page, against a byte loop: short counts are
+// copied in blocks that clear the bytes from the terminator on.
+TEST(Copy, CountedCopiesBeforeAnUnreadablePage)
+{
+    GuardedPages page;
+    std::vector<char> dest(64);
+    for (std::size_t len = 0; len <= 40; ++len) {
+        for (std::size_t slack = 0; slack < 32; ++slack) {
+            char *src = page.end_bytes() - slack - len - 1;
+            std::fill(src, page.end_bytes(), 'j');  // what follows the terminator must not be copied
+            for (std::size_t i = 0; i < len; ++i)
+                src[i] = static_cast<char>(0x80 + (i * 13 + slack) % 120);
+            src[len] = 0;
+            for (uint32_t count = 0; count <= 40; ++count) {
+                std::vector<char> want(dest.size(), '#');
+                for (std::size_t i = 0; i < count; ++i)
+                    want[i + 3] = i < len ? src[i] : 0;
+                std::fill(dest.begin(), dest.end(), '#');
+                SCOPED_TRACE(testing::Message() << "len " << len << " slack " << slack << " count " << count);
+                EXPECT_EQ(Strncpy(dest.data() + 3, src, count), dest.data() + 3);
+                EXPECT_EQ(dest, want);
+                if (HasFailure())
+                    return;
+            }
+        }
+    }
+}
+
+// A short string copied down is read a block at a time: every length up to
+// 100 ending 0 to 31 bytes before an unreadable page, at every distance up
+// to 40 (0 being the string itself), against a byte loop.
+TEST(Copy, ShortCopiesDownBeforeAnUnreadablePage)
+{
+    GuardedPages page;
+    for (std::size_t len = 0; len <= 100; ++len) {
+        for (std::size_t slack = 0; slack < 32; ++slack) {
+            for (std::size_t gap = 0; gap <= 40; ++gap) {
+                char *src = page.end_bytes() - slack - len - 1;
+                char *dest = src - gap;
+                for (std::size_t i = 0; i < gap + len; ++i)
+                    dest[i] = static_cast<char>('A' + (i * 7 + len) % 50);
+                src[len] = 0;
+                std::string want(dest, gap + len + 1);
+                for (std::size_t i = 0; i <= len; ++i)
+                    want[i] = want[gap + i];
+                SCOPED_TRACE(testing::Message() << "len " << len << " slack " << slack << " gap " << gap);
+                EXPECT_EQ(Strcpy(dest, src), dest);
+                EXPECT_EQ(std::string(dest, gap + len + 1), want);
+                if (HasFailure())
+                    return;
+            }
+        }
+    }
+}
+
 // --- Searching ------------------------------------------------------------
 
 struct ChrCase {
@@ -440,8 +496,9 @@ TEST(Compare, HighUnitsAreUnsigned)
 }
 
 // Strcmp, Strncmp and Memcmp on random bytes of every length up to 300,
-// ending at random distances before an unreadable page, against the sign of
-// a byte loop: the first blocks are read at once, the rest by the C library.
+// ending at every distance up to 31 before an unreadable page, against the
+// sign of a byte loop: the first blocks are read at once, the rest by the C
+// library.
 TEST(Compare, NarrowAgreesWithAByteLoopBeforeAnUnreadablePage)
 {
     GuardedPages pa, pb;
@@ -457,16 +514,17 @@ TEST(Compare, NarrowAgreesWithAByteLoopBeforeAnUnreadablePage)
         return 0;
     };
     for (std::size_t len = 0; len <= 300; ++len) {
-        for (int round = 0; round < 4; ++round) {
+        for (int round = 0; round < 32; ++round) {
             std::string x(len, 'a');
             for (char &c : x)
                 c = "ab\x80\xff"[rng() % 4];
             std::string y = x;
-            if (len && round > 0)
+            if (len && round % 4 > 0)
                 y[rng() % len] = "ab\x80\xff"[rng() % 4];
-            if (len && round == 3)
+            if (len && round % 4 == 3)
                 y.resize(rng() % len);
-            char *a = pa.end_bytes() - x.size() - 1 - rng() % 20, *b = pb.end_bytes() - y.size() - 1 - rng() % 20;
+            const auto slack = static_cast<std::size_t>(round);
+            char *a = pa.end_bytes() - x.size() - 1 - slack, *b = pb.end_bytes() - y.size() - 1 - (slack * 7 + len) % 32;
             std::memcpy(a, x.c_str(), x.size() + 1);
             std::memcpy(b, y.c_str(), y.size() + 1);
             const auto count = static_cast<uint32_t>(rng() % (len + 2));
