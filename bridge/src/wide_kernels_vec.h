@@ -71,23 +71,17 @@ struct Kernels {
     static constexpr std::uintptr_t kHead = 64;
     static constexpr std::size_t kHeadVecs = kHead / B;
     static TVX_VECTOR_STEP std::size_t head_seen(std::uintptr_t back) noexcept { return (kHead - back) / 2; }
-    // One string at an even address: from its vector's start, or from the
-    // page's last 64 bytes where it starts in the page's last vector; aligned
-    // vectors, which cross no page nor cache line.
-    static TVX_VECTOR_STEP std::uintptr_t aligned_back(const char16_t *s) noexcept
+    // One string: from its vector's start, in aligned vectors, which cross
+    // no cache line. They serve a string at an even address that does not
+    // start in the page's last vectors, past which they would read; one
+    // test tells both, and the loops take the others.
+    static TVX_VECTOR_STEP bool aligned_head_serves(const char16_t *s) noexcept
     {
-        std::uintptr_t down = addr(s) & ~(B - 1), last = (addr(s) | (kPage - 1)) - (kHead - 1);
-        return addr(s) - (down < last ? down : last);
+        std::uintptr_t x = addr(s) & ((kPage - B) | 1);  // the vector's place in the page, and oddness
+        return ((x + (kHead - B)) & (kPage | 1)) == 0;
     }
-    // The aligned head's mask is of no use at an odd address, where lanes
-    // and units do not line up: and-ed with this, which is zero there, it
-    // sends an odd string to the loops without a branch of its own.
-    static TVX_VECTOR_STEP std::uint64_t if_even(const char16_t *s) noexcept { return (addr(s) & 1) - std::uint64_t{1}; }
-    static TVX_VECTOR_STEP std::size_t aligned_seen(const char16_t *s, std::uintptr_t back) noexcept
-    {
-        return addr(s) & 1 ? 0 : head_seen(back);
-    }
-    // The head's vector i of a string at s, aligned as aligned_back says.
+    static TVX_VECTOR_STEP std::uintptr_t aligned_back(const char16_t *s) noexcept { return addr(s) & (B - 1); }
+    // The head's vector i of a string at s.
     static TVX_VECTOR_STEP Vec aligned_vec(const char16_t *s, std::uintptr_t back, std::size_t i) noexcept
     {
         return at(addr(s) - back + i * B);
@@ -154,11 +148,16 @@ struct Kernels {
     }
     static TVX_VECTOR_STEP std::size_t length(const char16_t *s) noexcept
     {
-        std::uintptr_t back = aligned_back(s);
-        std::uint64_t m = head_mask(back, [=](std::size_t i) { return zeros(aligned_vec(s, back, i)); });
-        if (m & if_even(s)) [[likely]]
-            return first(m);
-        return length_rest(s, aligned_seen(s, back));
+        // One call of the loops, so that only it pays for a frame.
+        std::size_t seen = 0;
+        if (aligned_head_serves(s)) [[likely]] {
+            std::uintptr_t back = aligned_back(s);
+            if (std::uint64_t m = head_mask(back, [=](std::size_t i) { return zeros(aligned_vec(s, back, i)); }))
+                [[likely]]
+                return first(m);
+            seen = head_seen(back);
+        }
+        return length_rest(s, seen);
     }
     static std::size_t wlen(const char16_t *s) noexcept { return length(s); }
     static std::uint32_t wcslen(const char16_t *s) noexcept { return static_cast<std::uint32_t>(length(s)); }
@@ -185,14 +184,19 @@ struct Kernels {
     }
     static TVX_VECTOR_STEP const char16_t *chr(const char16_t *s, char16_t c) noexcept
     {
-        std::uintptr_t back = aligned_back(s);
-        const Vec cc = V::splat(c);
-        std::uint64_t m = head_mask(back, [=](std::size_t i) { return zeros(not_c_nor_end(aligned_vec(s, back, i), cc)); });
-        if (m & if_even(s)) [[likely]] {
-            const char16_t *p = s + first(m);
-            return read_unit(p) == c ? p : nullptr;
+        std::size_t seen = 0;
+        if (aligned_head_serves(s)) [[likely]] {
+            std::uintptr_t back = aligned_back(s);
+            const Vec cc = V::splat(c);
+            if (std::uint64_t m = head_mask(back, [=](std::size_t i) {
+                    return zeros(not_c_nor_end(aligned_vec(s, back, i), cc));
+                })) [[likely]] {
+                const char16_t *p = s + first(m);
+                return read_unit(p) == c ? p : nullptr;
+            }
+            seen = head_seen(back);
         }
-        return chr_rest(s + aligned_seen(s, back), c);
+        return chr_rest(s + seen, c);
     }
     static const char16_t *wchr(const char16_t *s, char16_t c) noexcept { return chr(s, c); }
     static char16_t *wcschr(const char16_t *s, std::int32_t c) noexcept
@@ -251,14 +255,18 @@ struct Kernels {
     }
     static TVX_VECTOR_STEP const char16_t *rchr(const char16_t *s, char16_t c) noexcept
     {
-        std::uintptr_t back = aligned_back(s);
-        const Vec cc = V::splat(c);
-        std::uint64_t ends = head_mask(back, [=](std::size_t i) { return zeros(aligned_vec(s, back, i)); });
-        std::uint64_t cs = head_mask(back, [=](std::size_t i) { return V::mask(V::eq(aligned_vec(s, back, i), cc)); });
+        std::size_t seen = 0;
         const char16_t *found = nullptr;
-        if (last_before_end(s, ends & if_even(s), cs & if_even(s), found)) [[likely]]
-            return found;
-        return rchr_rest(s + aligned_seen(s, back), c, found);
+        if (aligned_head_serves(s)) [[likely]] {
+            std::uintptr_t back = aligned_back(s);
+            const Vec cc = V::splat(c);
+            std::uint64_t ends = head_mask(back, [=](std::size_t i) { return zeros(aligned_vec(s, back, i)); });
+            std::uint64_t cs = head_mask(back, [=](std::size_t i) { return V::mask(V::eq(aligned_vec(s, back, i), cc)); });
+            if (last_before_end(s, ends, cs, found)) [[likely]]
+                return found;
+            seen = head_seen(back);
+        }
+        return rchr_rest(s + seen, c, found);
     }
     static const char16_t *wrchr(const char16_t *s, char16_t c) noexcept { return rchr(s, c); }
     static char16_t *wcsrchr(const char16_t *s, std::int32_t c) noexcept
