@@ -63,11 +63,11 @@ struct Kernels {
     }
 
     // The head: 64 bytes at the start of a string, read as one 64-bit mask,
-    // a bit per byte, with no loop and no branch on where the string lies
-    // (a taken branch costs about as much as the head's work). It starts
-    // back bytes before the string, back even so that the lanes hold the
-    // string's units, and sees head_seen(back) units of it, most short
-    // strings whole.
+    // a bit per byte, with no loop and no taken branch on the usual paths (a
+    // short string's whole call is a few cycles, and each taken branch costs
+    // one). It starts back bytes before the string, back even so that the
+    // lanes hold the string's units, and sees head_seen(back) units of it,
+    // most short strings whole.
     static constexpr std::uintptr_t kHead = 64;
     static constexpr std::size_t kHeadVecs = kHead / B;
     static TVX_VECTOR_STEP std::size_t head_seen(std::uintptr_t back) noexcept { return (kHead - back) / 2; }
