@@ -14,7 +14,4 @@ TVX_TOKEN_TLS thread_local char *position = nullptr;  // where this thread's Str
 
 }  // namespace
 
-char *TAVIX_CALL Strtok(char *str, const char *delims)
-{
-    return tvx::next_token(str, delims, position, span, cspan);
-}
+char *TAVIX_CALL Strtok(char *str, const char *delims) { return tvx::next_token(str, delims, position, span, cspan); }

@@ -4,9 +4,10 @@
 // link time.
 //
 // No read touches a page that the plain loop would not: each one is an
-// aligned vector, or a few vectors checked to stay in one page, starting at
-// or around a unit that the plain loop reads. Reads past the terminator or
-// before the start stay inside such vectors.
+// aligned vector, or a few vectors checked to stay in one page (or to end a
+// byte into the next where the first unit itself crosses into it), starting
+// at or around a unit that the plain loop reads. Reads past the terminator
+// or before the start stay inside such vectors.
 #pragma once
 
 #include "unit_access.h"
@@ -188,9 +189,9 @@ struct Kernels {
         if (aligned_head_serves(s)) [[likely]] {
             std::uintptr_t back = aligned_back(s);
             const Vec cc = V::splat(c);
-            if (std::uint64_t m = head_mask(back, [=](std::size_t i) {
-                    return zeros(not_c_nor_end(aligned_vec(s, back, i), cc));
-                })) [[likely]] {
+            if (std::uint64_t m =
+                    head_mask(back, [=](std::size_t i) { return zeros(not_c_nor_end(aligned_vec(s, back, i), cc)); }))
+                [[likely]] {
                 const char16_t *p = s + first(m);
                 return read_unit(p) == c ? p : nullptr;
             }
@@ -261,7 +262,8 @@ struct Kernels {
             std::uintptr_t back = aligned_back(s);
             const Vec cc = V::splat(c);
             std::uint64_t ends = head_mask(back, [=](std::size_t i) { return zeros(aligned_vec(s, back, i)); });
-            std::uint64_t cs = head_mask(back, [=](std::size_t i) { return V::mask(V::eq(aligned_vec(s, back, i), cc)); });
+            std::uint64_t cs =
+                head_mask(back, [=](std::size_t i) { return V::mask(V::eq(aligned_vec(s, back, i), cc)); });
             if (last_before_end(s, ends, cs, found)) [[likely]]
                 return found;
             seen = head_seen(back);
@@ -372,9 +374,8 @@ struct Kernels {
             back = kHead;
             return 0;
         }
-        return head_mask(back, [=](std::size_t i) {
-            return zeros(same(unaligned_vec(a, back, i), unaligned_vec(b, back, i)));
-        });
+        return head_mask(
+            back, [=](std::size_t i) { return zeros(same(unaligned_vec(a, back, i), unaligned_vec(b, back, i))); });
     }
     // The loops, out of line, so that only they pay for a frame.
     [[gnu::noipa]] static std::int32_t cmp_loops(const char16_t *a, const char16_t *b) noexcept
