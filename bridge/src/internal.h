@@ -14,8 +14,6 @@ inline constexpr std::size_t kMessageSize = 134;  // message buffer, terminator 
 // thread's first use of the library, released by the runtime when it ends.
 struct ThreadState {
     int32_t error;
-    char *tok;  // Strtok's continuation position
-    char16_t *wtok;  // Wcstok's, independent of Strtok's
     char message[kMessageSize];
 };
 

@@ -11,7 +11,8 @@ extern const WideKernels avx2_table;  // wide_kernels_avx2.cpp
 const WideKernels *avx2_kernels() noexcept
 {
     __builtin_cpu_init();  // a resolver may run before the constructor that calls it
-    return __builtin_cpu_supports("avx2") ? &avx2_table : nullptr;
+    // Built with BMI2 too (shifts by a register), which every AVX2 CPU has.
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") ? &avx2_table : nullptr;
 }
 #else
 const WideKernels *avx2_kernels() noexcept { return nullptr; }

@@ -1,5 +1,6 @@
-// The AVX2 kernels. This file alone is built with AVX2 instructions; nothing
-// here runs before the dispatcher has seen the CPU support them.
+// The AVX2 kernels. This file alone is built with AVX2 (and BMI2)
+// instructions; nothing here runs before the dispatcher has seen the CPU
+// support them.
 #include "wide_kernels_vec.h"
 
 #if !defined(TVX_SANITIZED)

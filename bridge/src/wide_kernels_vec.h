@@ -4,9 +4,10 @@
 // link time.
 //
 // No read touches a page that the plain loop would not: each one is an
-// aligned vector, or a few vectors checked to stay in one page, starting at
-// or around a unit that the plain loop reads. Reads past the terminator or
-// before the start stay inside such vectors.
+// aligned vector, or a few vectors checked to stay in one page (or to end a
+// byte into the next where the first unit itself crosses into it), starting
+// at or around a unit that the plain loop reads. Reads past the terminator
+// or before the start stay inside such vectors.
 #pragma once
 
 #include "unit_access.h"
@@ -41,13 +42,6 @@ inline std::size_t at_most(std::size_t i, std::size_t n) noexcept { return i < n
 // n, cut so that s + n stays inside the address space.
 inline std::size_t clamp(const char16_t *s, std::size_t n) noexcept { return at_most(n, (kNoLimit - addr(s)) / 2); }
 
-// Bytes by which a read of bytes from p would run past p's page; 0 for none.
-inline std::uintptr_t overrun(const char16_t *p, std::uintptr_t bytes) noexcept
-{
-    std::uintptr_t room = page_room(p);
-    return bytes > room ? bytes - room : 0;
-}
-
 template <class V>
 struct Kernels {
     using Vec = typename V::Vec;
@@ -67,6 +61,57 @@ struct Kernels {
         if (std::uint64_t m = pair(zeros(a), zeros(b)))
             return first(m);
         return 2 * U + first(pair(zeros(c), zeros(d)));
+    }
+
+    // The head: 64 bytes at the start of a string, read as one 64-bit mask,
+    // a bit per byte, with no loop and no taken branch on the usual paths (a
+    // short string's whole call is a few cycles, and each taken branch costs
+    // one). It starts back bytes before the string, back even so that the
+    // lanes hold the string's units, and sees head_seen(back) units of it,
+    // most short strings whole.
+    static constexpr std::uintptr_t kHead = 64;
+    static constexpr std::size_t kHeadVecs = kHead / B;
+    static TVX_VECTOR_STEP std::size_t head_seen(std::uintptr_t back) noexcept { return (kHead - back) / 2; }
+    // One string: from its vector's start, in aligned vectors, which cross
+    // no cache line. They serve a string at an even address that does not
+    // start in the page's last vectors, past which they would read; one
+    // test tells both, and the loops take the others.
+    static TVX_VECTOR_STEP bool aligned_head_serves(const char16_t *s) noexcept
+    {
+        std::uintptr_t x = addr(s) & ((kPage - B) | 1);  // the vector's place in the page, and oddness
+        return ((x + (kHead - B)) & (kPage | 1)) == 0;
+    }
+    static TVX_VECTOR_STEP std::uintptr_t aligned_back(const char16_t *s) noexcept { return addr(s) & (B - 1); }
+    // The head's vector i of a string at s.
+    static TVX_VECTOR_STEP Vec aligned_vec(const char16_t *s, std::uintptr_t back, std::size_t i) noexcept
+    {
+        return at(addr(s) - back + i * B);
+    }
+    // Two strings at any addresses, read as they lie: from both starts, or
+    // where the page of either ends within 64 bytes, from as far before both
+    // as makes the reads end at that page's end. Where the unit at the start
+    // itself crosses that end they end a byte past it, which the plain loop
+    // reads too. back for the larger of the two offsets in their pages.
+    static TVX_VECTOR_STEP std::uintptr_t unaligned_back(std::uintptr_t off) noexcept
+    {
+        std::intptr_t over = static_cast<std::intptr_t>(off) - static_cast<std::intptr_t>(kPage - kHead - 1);
+        over = over < 0 ? 0 : over;
+        over = over > std::intptr_t{kHead - 1} ? std::intptr_t{kHead - 1} : over;
+        return static_cast<std::uintptr_t>(over) & ~std::uintptr_t{1};
+    }
+    static TVX_VECTOR_STEP std::uintptr_t offset(const char16_t *s) noexcept { return addr(s) & (kPage - 1); }
+    static TVX_VECTOR_STEP Vec unaligned_vec(const char16_t *s, std::uintptr_t back, std::size_t i) noexcept
+    {
+        return V::loadu(unit_at(addr(s) - back) + i * U);
+    }
+    // The masks mask_of(i) of the head's vectors as one, from back bytes on.
+    template <class MaskOf>
+    static TVX_VECTOR_STEP std::uint64_t head_mask(std::uintptr_t back, MaskOf mask_of) noexcept
+    {
+        std::uint64_t m = 0;
+        for (std::size_t i = 0; i < kHeadVecs; ++i)
+            m |= std::uint64_t{mask_of(i)} << (i * B);
+        return m >> back;
     }
 
     // First unit at or after s, below limit, where keep() gives a zero lane;
@@ -94,11 +139,26 @@ struct Kernels {
         return nullptr;
     }
 
+    // wlen(s) where no unit of s before s + seen is the terminator.
+    [[gnu::noipa]] static std::size_t length_rest(const char16_t *s, std::size_t seen) noexcept
+    {
+        const char16_t *p = s + seen;
+        if (addr(p) & 1)
+            return seen + ref::wlen(p);
+        return static_cast<std::size_t>(find(p, kNoLimit, [](Vec v) { return v; }) - s);
+    }
     static TVX_VECTOR_STEP std::size_t length(const char16_t *s) noexcept
     {
-        if (addr(s) & 1)
-            return ref::wlen(s);
-        return static_cast<std::size_t>(find(s, kNoLimit, [](Vec v) { return v; }) - s);
+        // One call of the loops, so that only it pays for a frame.
+        std::size_t seen = 0;
+        if (aligned_head_serves(s)) [[likely]] {
+            std::uintptr_t back = aligned_back(s);
+            if (std::uint64_t m = head_mask(back, [=](std::size_t i) { return zeros(aligned_vec(s, back, i)); }))
+                [[likely]]
+                return first(m);
+            seen = head_seen(back);
+        }
+        return length_rest(s, seen);
     }
     static std::size_t wlen(const char16_t *s) noexcept { return length(s); }
     static std::uint32_t wcslen(const char16_t *s) noexcept { return static_cast<std::uint32_t>(length(s)); }
@@ -115,13 +175,29 @@ struct Kernels {
     // Zero where v holds c or the terminator.
     static TVX_VECTOR_STEP Vec not_c_nor_end(Vec v, Vec cc) noexcept { return V::min(v, V::xor_(v, cc)); }
 
-    static TVX_VECTOR_STEP const char16_t *chr(const char16_t *s, char16_t c) noexcept
+    [[gnu::noipa]] static const char16_t *chr_rest(const char16_t *s, char16_t c) noexcept
     {
         if (addr(s) & 1)
             return ref::wchr(s, c);
         const Vec cc = V::splat(c);
         const char16_t *p = find(s, kNoLimit, [cc](Vec v) { return not_c_nor_end(v, cc); });
-        return *p == c ? p : nullptr;
+        return read_unit(p) == c ? p : nullptr;
+    }
+    static TVX_VECTOR_STEP const char16_t *chr(const char16_t *s, char16_t c) noexcept
+    {
+        std::size_t seen = 0;
+        if (aligned_head_serves(s)) [[likely]] {
+            std::uintptr_t back = aligned_back(s);
+            const Vec cc = V::splat(c);
+            if (std::uint64_t m =
+                    head_mask(back, [=](std::size_t i) { return zeros(not_c_nor_end(aligned_vec(s, back, i), cc)); }))
+                [[likely]] {
+                const char16_t *p = s + first(m);
+                return read_unit(p) == c ? p : nullptr;
+            }
+            seen = head_seen(back);
+        }
+        return chr_rest(s + seen, c);
     }
     static const char16_t *wchr(const char16_t *s, char16_t c) noexcept { return chr(s, c); }
     static char16_t *wcschr(const char16_t *s, std::int32_t c) noexcept
@@ -145,12 +221,14 @@ struct Kernels {
         return last_before_end(base, zeros(v), V::mask(V::eq(v, cc)), found);
     }
 
-    static TVX_VECTOR_STEP const char16_t *rchr(const char16_t *s, char16_t c) noexcept
+    // wrchr(s, c), or found where it gives null; found is the last c before s.
+    [[gnu::noipa]] static const char16_t *rchr_rest(const char16_t *s, char16_t c, const char16_t *found) noexcept
     {
-        if (addr(s) & 1)
-            return ref::wrchr(s, c);
+        if (addr(s) & 1) {
+            const char16_t *later = ref::wrchr(s, c);
+            return later ? later : found;
+        }
         const Vec cc = V::splat(c);
-        const char16_t *found = nullptr;
         std::uintptr_t p = addr(s) & ~(B - 1), skip = addr(s) - p;
         if (within_page(unit_at(p), 2 * B)) {  // two vectors at once, as in find
             Vec v0 = at(p), v1 = at(p + B);
@@ -175,6 +253,22 @@ struct Kernels {
                 last_before_end(unit_at(p + 3 * B), w3, cc, found))
                 return found;
         }
+    }
+    static TVX_VECTOR_STEP const char16_t *rchr(const char16_t *s, char16_t c) noexcept
+    {
+        std::size_t seen = 0;
+        const char16_t *found = nullptr;
+        if (aligned_head_serves(s)) [[likely]] {
+            std::uintptr_t back = aligned_back(s);
+            const Vec cc = V::splat(c);
+            std::uint64_t ends = head_mask(back, [=](std::size_t i) { return zeros(aligned_vec(s, back, i)); });
+            std::uint64_t cs =
+                head_mask(back, [=](std::size_t i) { return V::mask(V::eq(aligned_vec(s, back, i), cc)); });
+            if (last_before_end(s, ends, cs, found)) [[likely]]
+                return found;
+            seen = head_seen(back);
+        }
+        return rchr_rest(s + seen, c, found);
     }
     static const char16_t *wrchr(const char16_t *s, char16_t c) noexcept { return rchr(s, c); }
     static char16_t *wcsrchr(const char16_t *s, std::int32_t c) noexcept
@@ -256,33 +350,6 @@ struct Kernels {
         return n;
     }
     static std::size_t wdiff(const char16_t *a, const char16_t *b, std::size_t n) noexcept { return diff(a, b, n); }
-    // Where a comparison stops among the units from a and b on, read in two
-    // vectors from each that start back bytes before them.
-    static TVX_VECTOR_STEP std::uint64_t stops_from(const char16_t *a, const char16_t *b, std::uintptr_t back) noexcept
-    {
-        const char16_t *ea = unit_at(addr(a) - back), *eb = unit_at(addr(b) - back);
-        Vec k0 = same(V::loadu(ea), V::loadu(eb)), k1 = same(V::loadu(ea + U), V::loadu(eb + U));
-        return pair(zeros(k0), zeros(k1)) >> back;
-    }
-    // stops_from(a, b, 0) where both pages hold the reads, as for most short
-    // strings; 0 where they do not.
-    static TVX_VECTOR_STEP std::uint64_t near_stops(const char16_t *a, const char16_t *b) noexcept
-    {
-        return within_page(a, 2 * B) && within_page(b, 2 * B) ? stops_from(a, b, 0) : 0;
-    }
-    // stops_from with the reads ending at the end of whichever page ends
-    // within them; read is how many units they see (0 for none: odd
-    // addresses, or a page that starts too close).
-    static TVX_VECTOR_STEP std::uint64_t head_stops(const char16_t *a, const char16_t *b, std::size_t &read) noexcept
-    {
-        std::uintptr_t back = overrun(a, 2 * B), ob = overrun(b, 2 * B);
-        back = back > ob ? back : ob;
-        read = 0;
-        if ((addr(a) | addr(b)) & 1 || back > (addr(a) & (kPage - 1)) || back > (addr(b) & (kPage - 1)))
-            return 0;
-        read = (2 * B - back) / 2;
-        return stops_from(a, b, back);
-    }
     static TVX_VECTOR_STEP std::int32_t sign_at(const char16_t *a, const char16_t *b, std::size_t i) noexcept
     {
         char16_t x = read_unit(a + i), y = read_unit(b + i);
@@ -293,55 +360,53 @@ struct Kernels {
     {
         return i == n ? 0 : std::int32_t{read_unit(a + i)} - std::int32_t{read_unit(b + i)};
     }
-    // head_stops, then near_stops where it ended at a page's end. True with
-    // i where the comparison stops (at most n); false with i, the units seen
-    // and found alike, for the loops to go on from.
-    static TVX_VECTOR_STEP bool short_stop(const char16_t *a, const char16_t *b, std::size_t n, std::size_t &i) noexcept
+    // Where the comparison of a and b stops within the heads of both, read
+    // back bytes before each: the back of the page that ends first. 0, with
+    // back at the head's size, where the other string's page starts too
+    // close behind it for that; the loops then go on from the start.
+    static TVX_VECTOR_STEP std::uint64_t head_stops(const char16_t *a, const char16_t *b, std::uintptr_t &back) noexcept
     {
-        std::size_t read;
-        std::uint64_t m = head_stops(a, b, read);
-        if (!m && read && read < n)
-            if (std::uint64_t next = near_stops(a + read, b + read)) {
-                i = at_most(read + first(next), n);
-                return true;
-            }
-        i = m ? at_most(first(m), n) : at_most(read, n);
-        return m || i == n;
+        // oa & ob is at most the smaller offset, cheaper, and only where a
+        // page ends near is it ever used.
+        std::uintptr_t oa = offset(a), ob = offset(b);
+        back = unaligned_back(oa > ob ? oa : ob);
+        if (back > (oa & ob)) [[unlikely]] {
+            back = kHead;
+            return 0;
+        }
+        return head_mask(
+            back, [=](std::size_t i) { return zeros(same(unaligned_vec(a, back, i), unaligned_vec(b, back, i))); });
     }
-    // The compares try near_stops first, then short_stop, then the loops,
-    // each step a tail call of the next, so that only the loops pay for a
-    // frame.
-    [[gnu::noinline]] static std::int32_t cmp_loops(const char16_t *a, const char16_t *b) noexcept
+    // The loops, out of line, so that only they pay for a frame.
+    [[gnu::noipa]] static std::int32_t cmp_loops(const char16_t *a, const char16_t *b) noexcept
     {
         return sign_at(a, b, diff(a, b, SIZE_MAX));
     }
-    [[gnu::noinline]] static std::int32_t ncmp_loops(const char16_t *a, const char16_t *b, std::size_t n) noexcept
+    [[gnu::noipa]] static std::int32_t ncmp_loops(const char16_t *a, const char16_t *b, std::size_t n) noexcept
     {
         return diff_at(a, b, diff(a, b, n), n);
     }
-    [[gnu::noinline]] static std::int32_t cmp_rest(const char16_t *a, const char16_t *b) noexcept
-    {
-        std::size_t i;
-        return short_stop(a, b, SIZE_MAX, i) ? sign_at(a, b, i) : cmp_loops(a + i, b + i);
-    }
-    [[gnu::noinline]] static std::int32_t ncmp_rest(const char16_t *a, const char16_t *b, std::size_t n) noexcept
-    {
-        std::size_t i;
-        return short_stop(a, b, n, i) ? diff_at(a, b, i, n) : ncmp_loops(a + i, b + i, n - i);
-    }
     static std::int32_t wcscmp(const char16_t *a, const char16_t *b) noexcept
     {
-        if (std::uint64_t m = near_stops(a, b))
+        std::uintptr_t back;
+        if (std::uint64_t m = head_stops(a, b, back)) [[likely]]
             return sign_at(a, b, first(m));
-        return cmp_rest(a, b);
+        std::size_t seen = head_seen(back);
+        return cmp_loops(a + seen, b + seen);
     }
     static std::int32_t wcsncmp(const char16_t *a, const char16_t *b, std::uint32_t n) noexcept
     {
         if (n == 0)
             return 0;
-        if (std::uint64_t m = near_stops(a, b))
-            return diff_at(a, b, at_most(first(m), n), n);
-        return ncmp_rest(a, b, n);
+        std::uintptr_t back;
+        if (std::uint64_t m = head_stops(a, b, back)) [[likely]] {
+            // The head read the units at i, wherever n falls; no branch on n.
+            std::size_t i = first(m);
+            std::int32_t d = std::int32_t{read_unit(a + i)} - std::int32_t{read_unit(b + i)};
+            return i < n ? d : 0;
+        }
+        std::size_t seen = head_seen(back);
+        return n <= seen ? 0 : ncmp_loops(a + seen, b + seen, n - seen);
     }
 };
 

@@ -1,7 +1,13 @@
 #include "internal.h"
 #include "token.h"
 
+namespace {
+
+TVX_TOKEN_TLS thread_local char16_t *position = nullptr;  // where this thread's Wcstok goes on, apart from Strtok
+
+}  // namespace
+
 char16_t *TAVIX_CALL Wcstok(char16_t *str, const char16_t *delims)
 {
-    return tvx::next_token(str, delims, tvx::thread_state().wtok, Wcsspn, Wcscspn);
+    return tvx::next_token(str, delims, position, Wcsspn, Wcscspn);
 }

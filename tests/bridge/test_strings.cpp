@@ -576,6 +576,31 @@ TEST(Token, DelimitersMayChangeBetweenCalls)
     EXPECT_EQ(Strtok(only, ","), nullptr);
 }
 
+// Strtok against strtok_r on random text over delimiters and bytes with the
+// high bit set, one delimiter (split by its own scan) or several.
+TEST(Token, SplitsAsTheCLibrary)
+{
+    const char pool[] = {'a', 'b', ' ', ',', '\xE9', '\x80'};
+    const char *sets[] = {" ", ",", "\xE9", "\x80", " ,", ", \xE9", ""};
+    std::mt19937 rng(7);
+    for (const char *set : sets)
+        for (std::size_t len = 0; len <= 40; ++len)
+            for (int round = 0; round < 8; ++round) {
+                std::string text(len, 'a');
+                for (char &c : text)
+                    c = pool[rng() % sizeof pool];
+                std::string ours = text, theirs = text;
+                char *save = nullptr;
+                char *t = Strtok(ours.data(), set), *u = strtok_r(theirs.data(), set, &save);
+                for (;; t = Strtok(nullptr, set), u = strtok_r(nullptr, set, &save)) {
+                    ASSERT_EQ(t ? t - ours.data() : -1, u ? u - theirs.data() : -1) << "set \"" << set << "\" text \"" << text << '"';
+                    if (!t)
+                        break;
+                }
+                EXPECT_EQ(ours, theirs);
+            }
+}
+
 TEST(Token, EachThreadHasItsOwnPosition)
 {
     char mine[] = "a b";

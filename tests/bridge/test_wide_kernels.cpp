@@ -51,6 +51,18 @@ struct RandomUnits {
     std::size_t below(std::size_t n) { return rng() % n; }
 };
 
+// Text at an odd address is written and read unit by unit through memcpy.
+char16_t get(const char16_t *s, std::size_t i)
+{
+    char16_t u;
+    std::memcpy(&u, s + i, sizeof u);
+    return u;
+}
+void put(char16_t *s, std::size_t i, char16_t u) { std::memcpy(s + i, &u, sizeof u); }
+
+// A char16_t pointer at a byte address, even or odd.
+char16_t *units_at(char *p) { return reinterpret_cast<char16_t *>(p); }
+
 // The searches on s, which holds len units and its terminator.
 void check_scans(const KernelSet &set, const char16_t *s, std::size_t len, RandomUnits &u)
 {
@@ -58,7 +70,7 @@ void check_scans(const KernelSet &set, const char16_t *s, std::size_t len, Rando
     EXPECT_EQ(set.k.wcslen(s), ref::wlen(s));
     for (std::size_t n : {std::size_t{0}, std::size_t{1}, len ? len - 1 : 0, len, len + 1, u.below(len + 2), SIZE_MAX})
         EXPECT_EQ(set.k.wnlen(s, n), ref::wnlen(s, n)) << "n " << n;
-    char16_t some = len ? s[u.below(len)] : u'a';
+    char16_t some = len ? get(s, u.below(len)) : u'a';
     char16_t swapped = static_cast<char16_t>(some << 8 | some >> 8);
     for (char16_t c : {char16_t{0}, some, swapped, char16_t{0x00FF}, char16_t{0xFF00}, u.nonzero()}) {
         EXPECT_EQ(set.k.wchr(s, c), ref::wchr(s, c)) << "c " << unsigned{c};
@@ -71,18 +83,18 @@ void check_scans(const KernelSet &set, const char16_t *s, std::size_t len, Rando
 
 TEST(WideKernels, ScansAgreeWithPlainLoops)
 {
-    alignas(128) static char16_t buf[512];
+    alignas(128) static char buf[1024 + 2];
     RandomUnits u;
     for (const KernelSet &set : kernel_sets())
-        for (std::size_t offset = 0; offset < 64; ++offset)  // every unit position in a 128-byte block
+        for (std::size_t offset = 0; offset < 128; ++offset)  // every byte position in a 128-byte block
             for (std::size_t len = 0; len <= 300; ++len) {
                 SCOPED_TRACE(set.name + " offset " + std::to_string(offset) + " len " + std::to_string(len));
-                for (char16_t &c : buf)  // zeros and sought units before and after the string
-                    c = u.any();
-                char16_t *s = buf + offset;
+                for (std::size_t i = 0; i < sizeof buf / 2; ++i)  // zeros and sought units before and after
+                    put(units_at(buf), i, u.any());
+                char16_t *s = units_at(buf + offset);
                 for (std::size_t i = 0; i < len; ++i)
-                    s[i] = u.nonzero();
-                s[len] = 0;
+                    put(s, i, u.nonzero());
+                put(s, len, 0);
                 check_scans(set, s, len, u);
                 if (HasFailure())
                     return;
@@ -93,7 +105,7 @@ TEST(WideKernels, ScansAgreeWithPlainLoops)
 std::int32_t plain_cmp(const char16_t *a, const char16_t *b, std::size_t n)
 {
     std::size_t i = ref::wdiff(a, b, n);
-    return i == n ? 0 : std::int32_t{a[i]} - std::int32_t{b[i]};
+    return i == n ? 0 : std::int32_t{get(a, i)} - std::int32_t{get(b, i)};
 }
 
 std::int32_t sign(std::int32_t d) { return (d > 0) - (d < 0); }
@@ -115,38 +127,44 @@ void check_diff(const KernelSet &set, const char16_t *a, const char16_t *b, std:
 // when d == len), so the first difference can be anywhere.
 void make_pair(char16_t *a, char16_t *b, std::size_t len, RandomUnits &u)
 {
-    for (std::size_t i = 0; i < len; ++i)
-        a[i] = b[i] = u.nonzero();
-    a[len] = b[len] = 0;
+    for (std::size_t i = 0; i < len; ++i) {
+        char16_t c = u.nonzero();
+        put(a, i, c);
+        put(b, i, c);
+    }
+    put(a, len, 0);
+    put(b, len, 0);
     std::size_t d = u.below(len + 1);
     switch (u.below(4)) {
     case 0:  // equal
         break;
     case 1:  // both end early
-        a[d] = b[d] = 0;
+        put(a, d, 0);
+        put(b, d, 0);
         break;
     default:  // differ in the low byte, the high byte or both, or b ends
-        b[d] = static_cast<char16_t>(a[d] ^ kTricky[u.below(std::size(kTricky))]);
+        put(b, d, static_cast<char16_t>(get(a, d) ^ kTricky[u.below(std::size(kTricky))]));
         break;
     }
 }
 
 TEST(WideKernels, DiffAgreesWithPlainLoop)
 {
-    alignas(128) static char16_t abuf[512], bbuf[512];
+    alignas(128) static char abuf[1024 + 32], bbuf[1024 + 32];
     RandomUnits u;
     for (const KernelSet &set : kernel_sets())
-        for (std::size_t oa = 0; oa < 16; ++oa)
-            for (std::size_t ob = 0; ob < 16; ++ob)
+        for (std::size_t oa = 0; oa < 32; ++oa)  // byte offsets: either string odd, or both
+            for (std::size_t ob = 0; ob < 32; ob += 3)
                 for (std::size_t len = 0; len <= 260; ++len) {
-                    SCOPED_TRACE(set.name + " offsets " + std::to_string(oa) + "/" + std::to_string(ob) + " len " +
-                                 std::to_string(len));
-                    for (std::size_t i = 0; i < std::size(abuf); ++i) {  // different tails past the terminators
-                        abuf[i] = u.nonzero();
-                        bbuf[i] = u.nonzero();
+                    SCOPED_TRACE(set.name + " byte offsets " + std::to_string(oa) + "/" + std::to_string(ob) +
+                                 " len " + std::to_string(len));
+                    for (std::size_t i = 0; i < 512; ++i) {  // different tails past the terminators
+                        put(units_at(abuf), i, u.nonzero());
+                        put(units_at(bbuf), i, u.nonzero());
                     }
-                    make_pair(abuf + oa, bbuf + ob, len, u);
-                    check_diff(set, abuf + oa, bbuf + ob, len, u);
+                    char16_t *a = units_at(abuf + oa), *b = units_at(bbuf + ob);
+                    make_pair(a, b, len, u);
+                    check_diff(set, a, b, len, u);
                     if (HasFailure())
                         return;
                 }
@@ -156,7 +174,7 @@ TEST(WideKernels, DiffAgreesWithPlainLoop)
 void fill(char16_t *s, std::size_t len, RandomUnits &u)
 {
     for (std::size_t i = 0; i < len; ++i)
-        s[i] = u.nonzero();
+        put(s, i, u.nonzero());
 }
 
 TEST(WideKernels, ScansStopBeforeAnUnreadablePage)
@@ -166,19 +184,25 @@ TEST(WideKernels, ScansStopBeforeAnUnreadablePage)
     for (const KernelSet &set : kernel_sets())
         for (std::size_t len = 0; len <= 300; ++len) {
             SCOPED_TRACE(set.name + " len " + std::to_string(len));
-            char16_t *s = g.end() - len - 1;
-            fill(s, len, u);
-            s[len] = 0;
-            check_scans(set, s, len, u);
+            for (std::size_t gap = 0; gap < 70; ++gap) {  // bytes after the terminator, odd ones too
+                char16_t *s = units_at(g.end_bytes() - gap) - len - 1;
+                fill(s, len, u);
+                put(s, len, 0);
+                check_scans(set, s, len, u);
+            }
             char16_t *open = g.end() - len;  // no terminator before the page ends
             fill(open, len, u);
             EXPECT_EQ(set.k.wnlen(open, len), len);
+            char *odd = g.end_bytes() - 2 * len - 1;  // one byte short of a unit past the last
+            fill(units_at(odd), len, u);
+            EXPECT_EQ(set.k.wnlen(units_at(odd), len), len);
             if (HasFailure())
                 return;
         }
 }
 
-// Near and far from the end of b's page, so that either string's page may end first.
+// Near and far from the end of b's page, so that either string's page may
+// end first; in units, or in bytes for odd addresses.
 constexpr std::size_t kGaps[] = {0, 1, 2, 3, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 100, 128, 129};
 
 TEST(WideKernels, DiffStopsBeforeAnUnreadablePage)
@@ -192,6 +216,11 @@ TEST(WideKernels, DiffStopsBeforeAnUnreadablePage)
                 char16_t *a = ga.end() - len - 1, *b = gb.end() - len - 1 - gap;
                 make_pair(a, b, len, u);
                 check_diff(set, a, b, len, u);
+                for (std::size_t odd_a : {0, 1, 3}) {  // gap bytes after b, odd_a after a: odd addresses
+                    a = units_at(ga.end_bytes() - odd_a) - len - 1, b = units_at(gb.end_bytes() - gap) - len - 1;
+                    make_pair(a, b, len, u);
+                    check_diff(set, a, b, len, u);
+                }
                 char16_t *oa = ga.end() - len, *ob = gb.end() - len - gap;  // equal, unterminated
                 fill(oa, len, u);
                 std::copy(oa, oa + len, ob);
@@ -213,6 +242,9 @@ TEST(WideKernels, DiffReadsNothingBeforeAPage)
             for (std::size_t gap : kGaps) {
                 SCOPED_TRACE(set.name + " len " + std::to_string(len) + " gap " + std::to_string(gap));
                 char16_t *a = ga.start() + gap % 40, *b = gb.end() - len - 1 - gap;
+                make_pair(a, b, len, u);
+                check_diff(set, a, b, len, u);
+                a = units_at(ga.start_bytes() + gap % 40), b = units_at(gb.end_bytes() - gap) - len - 1;  // in bytes
                 make_pair(a, b, len, u);
                 check_diff(set, a, b, len, u);
                 if (HasFailure())
