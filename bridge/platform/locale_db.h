@@ -21,6 +21,19 @@ public:
     // Sort key in the default mode: non-zero bytes and one final 0 byte.
     // Writes it when cap holds it; returns its length with the 0, or -1.
     virtual int32_t sort_key(const char16_t *s, int32_t n, uint8_t *out, int32_t cap) const noexcept = 0;
+
+    // Whether compare_ascii serves: the platform then takes ASCII text as
+    // bytes, which spares decoding narrow text that is ASCII in its code page.
+    bool takes_ascii() const noexcept { return takes_ascii_; }
+    // compare on text of ASCII bytes alone, lengths in bytes; only where
+    // takes_ascii().
+    virtual int compare_ascii(const char *, int32_t, const char *, int32_t, bool) const noexcept { return 2; }
+
+protected:
+    explicit Collator(bool takes_ascii = false) noexcept : takes_ascii_(takes_ascii) {}
+
+private:
+    bool takes_ascii_;
 };
 
 // One code page, for building tables; not for concurrent use.

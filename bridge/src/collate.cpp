@@ -26,10 +26,8 @@ constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
 class Text {
 public:
     // Decoded with a terminator, so that it goes over as one.
-    Text(const tvx::LocaleUse &loc, const char *s, std::size_t max_chars) noexcept
+    Text(const tvx::CodePageTables &cp, const char *s, std::size_t max_chars) noexcept
     {
-        const tvx::CtypeView &ct = loc.ctype();
-        const tvx::CodePageTables &cp = ct.code_page ? *ct.code_page : tvx::c_code_page();
         char16_t *const stack = buf_.get();
         len_ = cp.decode(s, max_chars, stack, kLocal - 1);
         char16_t *w = stack;
@@ -97,6 +95,41 @@ int32_t compare(const tvx::plat::Collator &coll, const Text &a, const Text &b, b
     return checked(a.ok() && b.ok() ? coll.compare(a.data(), a.size(), b.data(), b.size(), ignore_case) : 2);
 }
 
+// Points s at a terminated copy of its n bytes and returns -1 where that
+// pays and cut holds them; returns n otherwise.
+template <std::size_t N>
+int32_t terminated_copy(const char *&s, std::size_t n, char (&cut)[N]) noexcept
+{
+    if (n < 32 || n >= N)
+        return static_cast<int32_t>(n);
+    std::memcpy(cut, s, n);
+    cut[n] = 0;
+    s = cut;
+    return -1;
+}
+
+// ASCII text goes over as it stands where the platform takes it so; other
+// text is decoded.
+int32_t collate_narrow(const tvx::plat::Collator &coll, const tvx::LocaleUse &loc, const char *a, const char *b,
+                       std::size_t count, bool ignore_case) noexcept
+{
+    const tvx::CtypeView &ct = loc.ctype();
+    const tvx::CodePageTables &cp = ct.code_page ? *ct.code_page : tvx::c_code_page();
+    if (coll.takes_ascii() && cp.ascii_same) {
+        // ASCII bytes are a character each in every code page. The platform
+        // is quickest on terminated text, so short text cut by the count
+        // goes over as a terminated copy.
+        std::size_t na, nb;
+        if (tvx::ascii_lengths(a, b, count, na, nb) && na <= INT32_MAX && nb <= INT32_MAX) {
+            char cut_a[256], cut_b[256];
+            int32_t la = na == count ? terminated_copy(a, na, cut_a) : -1;
+            int32_t lb = nb == count ? terminated_copy(b, nb, cut_b) : -1;
+            return checked(coll.compare_ascii(a, la, b, lb, ignore_case));
+        }
+    }
+    return compare(coll, Text(cp, a, count), Text(cp, b, count), ignore_case);
+}
+
 // In "C" collation is the plain comparison.
 template <typename Unit, typename Plain>
 int32_t collate(const Unit *a, const Unit *b, std::size_t count, bool ignore_case, Plain plain) noexcept
@@ -108,7 +141,7 @@ int32_t collate(const Unit *a, const Unit *b, std::size_t count, bool ignore_cas
     if (count == 0)
         return 0;
     if constexpr (sizeof(Unit) == 1)
-        return compare(*coll, Text(loc, a, count), Text(loc, b, count), ignore_case);
+        return collate_narrow(*coll, loc, a, b, count, ignore_case);
     else if (count == kAll)  // the common case, with nothing to prepare
         return checked(coll->compare(a, -1, b, -1, ignore_case));
     else
@@ -187,7 +220,8 @@ uint32_t TAVIX_CALL Strxfrm(char *dest, const char *src, uint32_t count)
         Strncpy(dest, src, count);
         return static_cast<uint32_t>(std::strlen(src));
     }
-    int32_t len = with_key(*coll, Text(loc, src, kAll), count,
+    const tvx::CodePageTables &cp = loc.ctype().code_page ? *loc.ctype().code_page : tvx::c_code_page();
+    int32_t len = with_key(*coll, Text(cp, src, kAll), count,
                            [dest](const uint8_t *key, int32_t n) { std::memcpy(dest, key, n); });
     return len < 0 ? kFailed : static_cast<uint32_t>(len);
 }

@@ -33,6 +33,17 @@ struct CodePageTables {
     bool to_narrow(const char16_t *s, char *out, std::size_t cap) const noexcept;
 };
 
+inline constexpr std::size_t kNotAscii = SIZE_MAX;
+
+// The length of s, at most max, when none of its bytes is 0x80 or more;
+// kNotAscii at the first that is.
+std::size_t ascii_length(const char *s, std::size_t max) noexcept;
+// Both lengths at once, when both texts are ASCII; false when either is not.
+bool ascii_lengths(const char *a, const char *b, std::size_t max, std::size_t &na, std::size_t &nb) noexcept;
+// Byte at a time, as the sanitized build runs them.
+std::size_t ascii_length_plain(const char *s, std::size_t max) noexcept;
+bool ascii_lengths_plain(const char *a, const char *b, std::size_t max, std::size_t &na, std::size_t &nb) noexcept;
+
 struct CtypeTables {
     const CodePageTables *cp;
     const char16_t *lower, *upper;  // 65536 entries each

@@ -99,4 +99,54 @@ TEST(CodePageDecode, CountedTextEndsAtThePageEnd)
     }
 }
 
+// The ASCII scan of two texts side by side against its plain form: either
+// text ending right before an unreadable page, at every length and
+// alignment, with a high byte anywhere or nowhere, cut by counts inside,
+// at and past their ends.
+TEST(CodePageDecode, AsciiLengthsMatchThePlainFormBeforeAnUnreadablePage)
+{
+    GuardedPages mem;
+    std::mt19937 rng(31);
+    std::vector<char> room(400);
+    for (std::size_t len = 0; len <= 160; ++len) {
+        for (std::size_t other_len : {std::size_t{0}, len, len + 17, std::size_t{rng() % 100}}) {
+            char *s = mem.end_bytes() - len - 1, *other = room.data() + rng() % 32;
+            for (std::size_t i = 0; i < len; ++i)
+                s[i] = static_cast<char>(1 + rng() % 127);
+            s[len] = 0;
+            for (std::size_t i = 0; i < other_len; ++i)
+                other[i] = static_cast<char>(1 + rng() % 127);
+            other[other_len] = 0;
+            int high = static_cast<int>(rng() % 3);  // none, in s, in the other
+            if (high == 1 && len > 0)
+                s[rng() % len] = static_cast<char>(0x80 + rng() % 128);
+            if (high == 2 && other_len > 0)
+                other[rng() % other_len] = static_cast<char>(0x80 + rng() % 128);
+            for (std::size_t max : {SIZE_MAX, len, len + 1, len / 2, other_len, std::size_t{rng() % 70}}) {
+                for (bool swap : {false, true}) {
+                    const char *a = swap ? other : s, *b = swap ? s : other;
+                    std::size_t wa = 0, wb = 0, ga = 0, gb = 0;
+                    bool want = tvx::ascii_lengths_plain(a, b, max, wa, wb);
+                    ASSERT_EQ(tvx::ascii_lengths(a, b, max, ga, gb), want) << len << " " << other_len << " " << max;
+                    if (want) {
+                        ASSERT_EQ(ga, wa) << len << " " << other_len << " " << max;
+                        ASSERT_EQ(gb, wb) << len << " " << other_len << " " << max;
+                    }
+                    ASSERT_EQ(tvx::ascii_length(a, max), tvx::ascii_length_plain(a, max));
+                }
+            }
+        }
+    }
+}
+
+// ASCII text goes to the collation as its bytes: in every code page where
+// bytes below 0x80 are their units, none of them begins a two-byte character.
+TEST(CodePageDecode, AsciiBytesAreWholeCharacters)
+{
+    for (const tvx::CodePageTables *cp : locale_code_pages())
+        if (cp->ascii_same)
+            for (int b = 0; b < 0x80; ++b)
+                EXPECT_FALSE(cp->lead[b]) << cp->number << " " << b;
+}
+
 }  // namespace

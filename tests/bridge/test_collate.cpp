@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <tavix/tavix.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -457,6 +458,52 @@ TEST_F(Collate, KanaTypeIsNotCase)
     use("english");  // the kana differ in every locale
     EXPECT_NE(_Wcsicoll(u"\u304B", u"\u30AB"), 0);
     EXPECT_EQ(_Wcsicoll(u"\u304B", u"\u30AB"), Wcscoll(u"\u304B", u"\u30AB"));
+}
+
+// Narrow text goes to the collation by one of two paths, as ASCII bytes or
+// decoded; each gives what the wide forms give on the same characters, cut
+// by counts before, at and past the ends and past the length that is cut
+// into a copy.
+TEST_F(Collate, NarrowTextAsciiOrNotGivesTheWideResult)
+{
+    struct Row {
+        const char *locale;
+        std::string a, b;       // a character a byte, or the Japanese pair of the wide text's one kana
+        std::u16string wa, wb;
+    };
+    const std::string x40(40, 'x'), x300(300, 'x');
+    const std::u16string w40(40, u'x'), w300(300, u'x');
+    const Row rows[] = {
+        {"english", "abc", "abd", u"abc", u"abd"},
+        {"english", "ABC", "abc", u"ABC", u"abc"},
+        {"english", "co-op", "coop", u"co-op", u"coop"},
+        {"english", "a b", "a", u"a b", u"a"},
+        {"english", x40 + "a", x40 + "B", w40 + u"a", w40 + u"B"},        // cut into a copy
+        {"english", x300 + "a", x300 + "A", w300 + u"a", w300 + u"A"},    // too long for one
+        {"german", "abc", "\xE4" "bc", u"abc", u"\u00E4bc"},               // ASCII beside not
+        {"german", x40 + "\xE4", x40 + "a", w40 + u"\u00E4", w40 + u"a"},
+        {"german", "\xC4" "rger", "\xE4" "rger", u"\u00C4rger", u"\u00E4rger"},
+        {"japanese", "abc", "ABD", u"abc", u"ABD"},
+        {"japanese", "ka", "\x82\xA9", u"ka", u"\u304B"},
+        {"japanese", x40 + "\x82\xA9", x40 + "a", w40 + u"\u304B", w40 + u"a"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(std::string(r.locale) + " " + r.a + "|" + r.b);
+        use(r.locale);
+        const char *a = r.a.c_str(), *b = r.b.c_str();
+        const char16_t *wa = r.wa.c_str(), *wb = r.wb.c_str();
+        ASSERT_EQ(Strcoll(a, b), Wcscoll(wa, wb));
+        ASSERT_EQ(Strcoll(b, a), Wcscoll(wb, wa));
+        ASSERT_EQ(_Stricoll(a, b), _Wcsicoll(wa, wb));
+        std::size_t longer = std::max(r.wa.size(), r.wb.size());
+        for (std::size_t count = 1; count <= longer + 2; count += count < 45 ? 1 : 37) {
+            SCOPED_TRACE(count);
+            auto n = static_cast<uint32_t>(count);
+            ASSERT_EQ(_Strncoll(a, b, n), _Wcsncoll(wa, wb, n));
+            ASSERT_EQ(_Strncoll(b, a, n), _Wcsncoll(wb, wa, n));
+            ASSERT_EQ(_Strnicoll(a, b, n), _Wcsnicoll(wa, wb, n));
+        }
+    }
 }
 
 }  // namespace

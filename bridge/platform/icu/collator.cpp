@@ -80,7 +80,7 @@ int32_t put_mark(uint8_t *out, uint32_t place, int kind) noexcept
 
 class IcuCollator final : public Collator {
 public:
-    IcuCollator(UCollator *exact, UCollator *blind) noexcept : exact_(exact), blind_(blind) {}
+    IcuCollator(UCollator *exact, UCollator *blind) noexcept : Collator(true), exact_(exact), blind_(blind) {}
     ~IcuCollator() override
     {
         ucol_close(exact_);
@@ -93,6 +93,14 @@ public:
         if (r == UCOL_EQUAL && ignore_case)
             return compare_kana_types(a, na, b, nb);
         return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
+    }
+
+    // ASCII is UTF-8 as it stands; it holds no kana, so equal is equal.
+    int compare_ascii(const char *a, int32_t na, const char *b, int32_t nb, bool ignore_case) const noexcept override
+    {
+        UErrorCode err = U_ZERO_ERROR;
+        UCollationResult r = ucol_strcollUTF8(ignore_case ? blind_ : exact_, a, na, b, nb, &err);
+        return U_FAILURE(err) ? 2 : r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
     }
 
     int32_t sort_key(const char16_t *s, int32_t n, uint8_t *out, int32_t cap) const noexcept override
