@@ -19,8 +19,9 @@ struct Locale {
     bool double_byte;
 };
 
-// Letters of the locale's language, n characters: German has an umlaut in
-// every 13, Japanese is hiragana in Shift-JIS.
+// Letters of the locale's language, n characters: English is ASCII, German
+// has an umlaut in every 13 (the sixth, so short text has one too), Japanese
+// is hiragana in Shift-JIS.
 struct Words {
     Words(std::size_t n, const Locale &l)
     {
@@ -32,7 +33,7 @@ struct Words {
                 a += static_cast<char>(trail);
                 wa += static_cast<char16_t>(0x3040 + (trail - 0x9E));
             } else {
-                char c = (name == "german" ? "abcdefghijkl\xE4" : "abcdefghijklm")[i % 13];
+                char c = (name == "german" ? "abcde\xE4" "fghijkl" : "abcdefghijklm")[i % 13];
                 a += c;
                 wa += static_cast<char16_t>(static_cast<unsigned char>(c));
             }
