@@ -1,4 +1,4 @@
-// The AVX2 kernels. This file alone is built with AVX2 (and BMI2)
+// The AVX2 kernels. This file alone is built with AVX2 (and BMI, BMI2)
 // instructions; nothing here runs before the dispatcher has seen the CPU
 // support them.
 #include "wide_kernels_vec.h"
@@ -41,6 +41,9 @@ struct Avx2 {
         Vec packed = _mm256_permute4x64_epi64(_mm256_packs_epi16(a, b), 0xD8);
         return static_cast<Mask>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(packed, _mm256_setzero_si256())));
     }
+    // The lowest set bit's index of a mask that has one, as a size: the
+    // count's own instruction, where a count as int would be widened again.
+    static std::size_t lowest(std::uint32_t m) noexcept { return _tzcnt_u32(m); }
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 #if defined(TVX_SSE2)
 #include <emmintrin.h>
 
+#include <bit>
+
 namespace tvx {
 namespace {
 
@@ -29,6 +31,7 @@ struct Sse2 {
     {
         return static_cast<Mask>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_packs_epi16(a, b), _mm_setzero_si128())));
     }
+    static std::size_t lowest(std::uint32_t m) noexcept { return static_cast<unsigned>(std::countr_zero(m)); }
 };
 
 }  // namespace

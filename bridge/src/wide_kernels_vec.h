@@ -99,6 +99,12 @@ struct Kernels {
             m |= std::uint32_t{V::zero_units(keep_of(i), keep_of(i + 1))} << (i * U);
         return m;
     }
+    // head_units of a string's aligned head, from back bytes on.
+    template <class KeepOf>
+    static TVX_VECTOR_STEP std::uint32_t aligned_units(std::uintptr_t back, KeepOf keep_of) noexcept
+    {
+        return head_units(keep_of) >> (back / 2);
+    }
     // The masks mask_of(i) of the head's vectors as one, from back bytes on.
     template <class MaskOf>
     static TVX_VECTOR_STEP std::uint64_t head_mask(std::uintptr_t back, MaskOf mask_of) noexcept
@@ -148,9 +154,9 @@ struct Kernels {
         std::size_t seen = 0;
         if (aligned_head_serves(s)) [[likely]] {
             std::uintptr_t back = aligned_back(s);
-            if (std::uint64_t m = head_mask(back, [=](std::size_t i) { return zeros(aligned_vec(s, back, i)); }))
+            if (std::uint32_t m = aligned_units(back, [=](std::size_t i) { return aligned_vec(s, back, i); }))
                 [[likely]]
-                return first(m);
+                return V::lowest(m);
             seen = head_seen(back);
         }
         return length_rest(s, seen);
@@ -184,10 +190,10 @@ struct Kernels {
         if (aligned_head_serves(s)) [[likely]] {
             std::uintptr_t back = aligned_back(s);
             const Vec cc = V::splat(c);
-            if (std::uint64_t m =
-                    head_mask(back, [=](std::size_t i) { return zeros(not_c_nor_end(aligned_vec(s, back, i), cc)); }))
+            if (std::uint32_t m =
+                    aligned_units(back, [=](std::size_t i) { return not_c_nor_end(aligned_vec(s, back, i), cc); }))
                 [[likely]] {
-                const char16_t *p = s + first(m);
+                const char16_t *p = s + V::lowest(m);
                 return read_unit(p) == c ? p : nullptr;
             }
             seen = head_seen(back);
@@ -403,12 +409,12 @@ struct Kernels {
         if (heads_fit(a, b)) [[likely]] {
             if (std::uint32_t m = head_units(
                     [=](std::size_t i) { return same(V::loadu_operand(a + i * U), V::loadu(b + i * U)); })) [[likely]]
-                return stop(static_cast<unsigned>(std::countr_zero(m)));
+                return stop(V::lowest(m));
             return rest(kHead / 2);
         }
         std::size_t seen;
-        if (std::uint64_t m = heads_near_end(a, b, seen)) [[likely]]
-            return stop(static_cast<unsigned>(std::countr_zero(m)));
+        if (std::uint32_t m = static_cast<std::uint32_t>(heads_near_end(a, b, seen))) [[likely]]
+            return stop(V::lowest(m));
         return rest(seen);
     }
     static std::int32_t wcscmp(const char16_t *a, const char16_t *b) noexcept
