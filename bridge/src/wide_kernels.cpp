@@ -11,8 +11,11 @@ extern const WideKernels avx2_table;  // wide_kernels_avx2.cpp
 const WideKernels *avx2_kernels() noexcept
 {
     __builtin_cpu_init();  // a resolver may run before the constructor that calls it
-    // Built with BMI2 too (shifts by a register), which every AVX2 CPU has.
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") ? &avx2_table : nullptr;
+    // Built with BMI and BMI2 too (bit counts and masks, shifts by a
+    // register), which every AVX2 CPU has.
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2")
+               ? &avx2_table
+               : nullptr;
 }
 #else
 const WideKernels *avx2_kernels() noexcept { return nullptr; }

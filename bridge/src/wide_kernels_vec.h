@@ -87,22 +87,23 @@ struct Kernels {
     {
         return at(addr(s) - back + i * B);
     }
-    // Two strings at any addresses, read as they lie: from both starts, or
-    // where the page of either ends within 64 bytes, from as far before both
-    // as makes the reads end at that page's end. Where the unit at the start
-    // itself crosses that end they end a byte past it, which the plain loop
-    // reads too. back for the larger of the two offsets in their pages.
-    static TVX_VECTOR_STEP std::uintptr_t unaligned_back(std::uintptr_t off) noexcept
-    {
-        std::intptr_t over = static_cast<std::intptr_t>(off) - static_cast<std::intptr_t>(kPage - kHead - 1);
-        over = over < 0 ? 0 : over;
-        over = over > std::intptr_t{kHead - 1} ? std::intptr_t{kHead - 1} : over;
-        return static_cast<std::uintptr_t>(over) & ~std::uintptr_t{1};
-    }
     static TVX_VECTOR_STEP std::uintptr_t offset(const char16_t *s) noexcept { return addr(s) & (kPage - 1); }
-    static TVX_VECTOR_STEP Vec unaligned_vec(const char16_t *s, std::uintptr_t back, std::size_t i) noexcept
+    // The head's vectors keep_of(i) as one mask of their zero units, a bit
+    // per unit: fewer steps than a bit per byte, and its index needs no halving.
+    template <class KeepOf>
+    static TVX_VECTOR_STEP std::uint32_t head_units(KeepOf keep_of) noexcept
     {
-        return V::loadu(unit_at(addr(s) - back) + i * U);
+        static_assert(kHead / 2 == 32, "a bit per unit of the head");
+        std::uint32_t m = 0;
+        for (std::size_t i = 0; i < kHeadVecs; i += 2)
+            m |= std::uint32_t{V::zero_units(keep_of(i), keep_of(i + 1))} << (i * U);
+        return m;
+    }
+    // head_units of a string's aligned head, from back bytes on.
+    template <class KeepOf>
+    static TVX_VECTOR_STEP std::uint32_t aligned_units(std::uintptr_t back, KeepOf keep_of) noexcept
+    {
+        return head_units(keep_of) >> (back / 2);
     }
     // The masks mask_of(i) of the head's vectors as one, from back bytes on.
     template <class MaskOf>
@@ -153,9 +154,9 @@ struct Kernels {
         std::size_t seen = 0;
         if (aligned_head_serves(s)) [[likely]] {
             std::uintptr_t back = aligned_back(s);
-            if (std::uint64_t m = head_mask(back, [=](std::size_t i) { return zeros(aligned_vec(s, back, i)); }))
+            if (std::uint32_t m = aligned_units(back, [=](std::size_t i) { return aligned_vec(s, back, i); }))
                 [[likely]]
-                return first(m);
+                return V::lowest(m);
             seen = head_seen(back);
         }
         return length_rest(s, seen);
@@ -189,10 +190,10 @@ struct Kernels {
         if (aligned_head_serves(s)) [[likely]] {
             std::uintptr_t back = aligned_back(s);
             const Vec cc = V::splat(c);
-            if (std::uint64_t m =
-                    head_mask(back, [=](std::size_t i) { return zeros(not_c_nor_end(aligned_vec(s, back, i), cc)); }))
+            if (std::uint32_t m =
+                    aligned_units(back, [=](std::size_t i) { return not_c_nor_end(aligned_vec(s, back, i), cc); }))
                 [[likely]] {
-                const char16_t *p = s + first(m);
+                const char16_t *p = s + V::lowest(m);
                 return read_unit(p) == c ? p : nullptr;
             }
             seen = head_seen(back);
@@ -360,23 +361,6 @@ struct Kernels {
     {
         return i == n ? 0 : std::int32_t{read_unit(a + i)} - std::int32_t{read_unit(b + i)};
     }
-    // Where the comparison of a and b stops within the heads of both, read
-    // back bytes before each: the back of the page that ends first. 0, with
-    // back at the head's size, where the other string's page starts too
-    // close behind it for that; the loops then go on from the start.
-    static TVX_VECTOR_STEP std::uint64_t head_stops(const char16_t *a, const char16_t *b, std::uintptr_t &back) noexcept
-    {
-        // oa & ob is at most the smaller offset, cheaper, and only where a
-        // page ends near is it ever used.
-        std::uintptr_t oa = offset(a), ob = offset(b);
-        back = unaligned_back(oa > ob ? oa : ob);
-        if (back > (oa & ob)) [[unlikely]] {
-            back = kHead;
-            return 0;
-        }
-        return head_mask(
-            back, [=](std::size_t i) { return zeros(same(unaligned_vec(a, back, i), unaligned_vec(b, back, i))); });
-    }
     // The loops, out of line, so that only they pay for a frame.
     [[gnu::noipa]] static std::int32_t cmp_loops(const char16_t *a, const char16_t *b) noexcept
     {
@@ -386,27 +370,72 @@ struct Kernels {
     {
         return diff_at(a, b, diff(a, b, n), n);
     }
+    // Two strings at any addresses are read as they lie: from both starts,
+    // or where a head would cross its page's end, from as far before both as
+    // makes the reads end at that end.
+    //
+    // Whether the heads of both, read from their starts, stay in their pages:
+    // the page bit flips from a string's start to its head's last byte where
+    // they would not. Four instructions, and the usual case needs no more.
+    static TVX_VECTOR_STEP bool heads_fit(const char16_t *a, const char16_t *b) noexcept
+    {
+        return ((((addr(a) + kHead - 1) ^ addr(a)) | ((addr(b) + kHead - 1) ^ addr(b))) & kPage) == 0;
+    }
+    // The stops in the heads of a and b, a bit per unit, read k units before
+    // both where the page of either ends less than a head after its string
+    // starts (so 1 <= k <= 32: none of the string is seen where its first
+    // unit itself crosses that end). 0 where the other string's page starts
+    // too close behind it for that; the loops then go on from the start.
+    static TVX_VECTOR_STEP std::uint64_t heads_near_end(const char16_t *a, const char16_t *b, std::size_t &seen) noexcept
+    {
+        // oa & ob is at most the smaller offset, and cheaper.
+        std::uintptr_t oa = offset(a), ob = offset(b), last = oa > ob ? oa : ob;
+        std::uintptr_t k = (last - (kPage - kHead - 1)) / 2;
+        if (2 * k > (oa & ob)) [[unlikely]] {
+            seen = 0;
+            return 0;
+        }
+        seen = kHead / 2 - k;
+        const char16_t *ha = unit_at(addr(a) - 2 * k), *hb = unit_at(addr(b) - 2 * k);
+        std::uint64_t m =
+            head_units([=](std::size_t i) { return same(V::loadu_operand(ha + i * U), V::loadu(hb + i * U)); });
+        return m >> k;
+    }
+    // stop(i) for the unit index i of the first stop in the heads of a and
+    // b, or rest(seen) where both heads go on, for the units they hold.
+    template <class Stop, class Rest>
+    static TVX_VECTOR_STEP std::int32_t at_head_stop(const char16_t *a, const char16_t *b, Stop stop, Rest rest) noexcept
+    {
+        if (heads_fit(a, b)) [[likely]] {
+            if (std::uint32_t m = head_units(
+                    [=](std::size_t i) { return same(V::loadu_operand(a + i * U), V::loadu(b + i * U)); })) [[likely]]
+                return stop(V::lowest(m));
+            return rest(kHead / 2);
+        }
+        std::size_t seen;
+        if (std::uint32_t m = static_cast<std::uint32_t>(heads_near_end(a, b, seen))) [[likely]]
+            return stop(V::lowest(m));
+        return rest(seen);
+    }
     static std::int32_t wcscmp(const char16_t *a, const char16_t *b) noexcept
     {
-        std::uintptr_t back;
-        if (std::uint64_t m = head_stops(a, b, back)) [[likely]]
-            return sign_at(a, b, first(m));
-        std::size_t seen = head_seen(back);
-        return cmp_loops(a + seen, b + seen);
+        return at_head_stop(
+            a, b, [=](std::size_t i) { return sign_at(a, b, i); },
+            [=](std::size_t seen) { return cmp_loops(a + seen, b + seen); });
     }
     static std::int32_t wcsncmp(const char16_t *a, const char16_t *b, std::uint32_t n) noexcept
     {
         if (n == 0)
             return 0;
-        std::uintptr_t back;
-        if (std::uint64_t m = head_stops(a, b, back)) [[likely]] {
-            // The head read the units at i, wherever n falls; no branch on n.
-            std::size_t i = first(m);
-            std::int32_t d = std::int32_t{read_unit(a + i)} - std::int32_t{read_unit(b + i)};
-            return i < n ? d : 0;
-        }
-        std::size_t seen = head_seen(back);
-        return n <= seen ? 0 : ncmp_loops(a + seen, b + seen, n - seen);
+        return at_head_stop(
+            a, b,
+            [=](std::size_t i) {
+                // The head read the units at i, wherever n falls; no branch
+                // on n (the compiler would make the choice one, and taken).
+                std::int32_t d = std::int32_t{read_unit(a + i)} - std::int32_t{read_unit(b + i)};
+                return d & -static_cast<std::int32_t>(i < n);
+            },
+            [=](std::size_t seen) { return n <= seen ? 0 : ncmp_loops(a + seen, b + seen, n - seen); });
     }
 };
 

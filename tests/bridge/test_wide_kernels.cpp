@@ -270,6 +270,33 @@ TEST(WideKernels, DiffAcrossAPageBoundary)
         }
 }
 
+// Both strings starting at every byte, odd ones too, in the last 130 bytes
+// of a page that the next readable one follows: the heads that start before
+// the strings so as to end at that page's end, down to the one whose first
+// unit itself crosses it, and the scans' paths near a page's end.
+TEST(WideKernels, HeadsNearAReadablePageEnd)
+{
+    GuardedPages ga, gb;
+    RandomUnits u;
+    for (const KernelSet &set : kernel_sets())
+        for (std::size_t before = 1; before <= 130; ++before)
+            for (std::size_t len = 0; len <= 70; ++len) {
+                SCOPED_TRACE(set.name + " " + std::to_string(before) + " bytes before the page, len " +
+                             std::to_string(len));
+                char16_t *a = units_at(ga.middle_bytes() - before), *b = units_at(gb.middle_bytes() - before);
+                make_pair(a, b, len, u);
+                check_diff(set, a, b, len, u);
+                b = units_at(gb.middle_bytes() - 1 - u.below(130));  // the other string elsewhere near its end
+                make_pair(a, b, len, u);
+                check_diff(set, a, b, len, u);
+                fill(a, len, u);
+                put(a, len, 0);
+                check_scans(set, a, len, u);
+                if (HasFailure())
+                    return;
+            }
+}
+
 // --- Case-blind block scans -------------------------------------------------
 
 #if defined(TVX_SSE2)
