@@ -52,4 +52,4 @@ cmake --build build-win64 -j "$jobs"
 tests/windows/run_under_wine.sh build-win64 -j "$jobs"
 
 echo "== Tests again, for the record"
-ctest --test-dir build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"

@@ -118,16 +118,25 @@ def choose(combo, name):
     act(combo, "Press")
     popup = wait_for(lambda: next((c for c in children(combo) if c.get_state_set().contains(State.SHOWING)), None),
                      "the open drop-down list")
-    for _ in range(100):
+    def current():
         items = children(popup)
-        names = [c.get_name() for c in items]
-        current = [i for i, c in enumerate(items)
-                   if c.get_state_set().contains(State.FOCUSED) or c.get_state_set().contains(State.SELECTED)]
-        if names.index(name) in current:
+        return [i for i, c in enumerate(items)
+                if c.get_state_set().contains(State.FOCUSED) or c.get_state_set().contains(State.SELECTED)]
+
+    want = item_names(combo).index(name)
+    for _ in range(100):
+        now = current()
+        if want in now:
             key(KEY_RETURN)
             return
-        key(KEY_UP if current and current[0] > names.index(name) else KEY_DOWN)
-        time.sleep(0.1)
+        key(KEY_UP if now and now[0] > want else KEY_DOWN)
+        # The next step starts from where this key has landed: on a busy
+        # machine the list's state comes late, and a step taken from the old
+        # one would overshoot.
+        try:
+            wait_for(lambda: current() != now, "", seconds=5)
+        except Missing:
+            pass
     raise Missing(f'"{name}" as the current item of the drop-down list')
 
 
