@@ -80,12 +80,25 @@ def key(sym):
     Atspi.generate_keyboard_event(sym, None, Atspi.KeySynthType.SYM)
 
 
+bench = None  # the program under test
+
+
 def application():
     def probe():
+        if bench.poll() is not None:
+            raise Missing(f"the bench, ended with exit code {bench.returncode}")
         desktop = Atspi.get_desktop(0)
         return next((a for a in children(desktop) if a is not None and a.get_name() == "Tavix"), None)
 
-    return wait_for(probe, 'the application "Tavix" on the accessibility bus')
+    # A machine busy with other tests may take a while to start the bench and
+    # the bus's registry: only the first sight waits long.
+    try:
+        return wait_for(probe, "", seconds=90)
+    except Missing as m:
+        if str(m):
+            raise
+        seen = [a.get_name() for a in children(Atspi.get_desktop(0)) if a is not None]
+        raise Missing(f'the application "Tavix" on the accessibility bus (it shows {seen})')
 
 
 def top_level(role, name=None):
@@ -216,6 +229,7 @@ def main_window_list(frame):
 
 
 def run(program):
+    global bench
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     bench = subprocess.Popen([program], env=env)
     try:
