@@ -114,7 +114,7 @@ int32_t collate_narrow(const tvx::plat::Collator &coll, const tvx::LocaleUse &lo
                        std::size_t count, bool ignore_case) noexcept
 {
     const tvx::CtypeView &ct = loc.ctype();
-    const tvx::CodePageTables &cp = ct.code_page ? *ct.code_page : tvx::c_code_page();
+    const tvx::CodePageTables &cp = tvx::code_page_or_c(ct.code_page);
     if (coll.takes_ascii() && cp.ascii_same) {
         // ASCII bytes are a character each in every code page. The platform
         // is quickest on terminated text, so short text cut by the count
@@ -220,7 +220,7 @@ uint32_t TAVIX_CALL Strxfrm(char *dest, const char *src, uint32_t count)
         Strncpy(dest, src, count);
         return static_cast<uint32_t>(std::strlen(src));
     }
-    const tvx::CodePageTables &cp = loc.ctype().code_page ? *loc.ctype().code_page : tvx::c_code_page();
+    const tvx::CodePageTables &cp = tvx::code_page_or_c(loc.ctype().code_page);
     int32_t len = with_key(*coll, Text(cp, src, kAll), count,
                            [dest](const uint8_t *key, int32_t n) { std::memcpy(dest, key, n); });
     return len < 0 ? kFailed : static_cast<uint32_t>(len);

@@ -58,6 +58,9 @@ const CtypeTables *ctype_tables(uint32_t code_page, const char *tag);
 // Tables of the "C" code page.
 const CodePageTables &c_code_page() noexcept;
 
+// The tables of a locale's code page, null in "C", or those of "C".
+inline const CodePageTables &code_page_or_c(const CodePageTables *cp) noexcept { return cp ? *cp : c_code_page(); }
+
 // White space of wide text outside "C": a bitmap of the 65536 units.
 const uint8_t *wide_space_bits();
 

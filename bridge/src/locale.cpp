@@ -175,8 +175,7 @@ const char *set_locale(State &s, int32_t category, const char *locale)
 
 const CodePageTables &current_code_page(const State &s) noexcept
 {
-    const CodePageTables *cp = s.setting.ctype.code_page;
-    return cp ? *cp : c_code_page();
+    return code_page_or_c(s.setting.ctype.code_page);
 }
 
 // Sets the category under the change the caller holds, and publishes what
