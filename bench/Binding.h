@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The binding table: one lazily resolved entry point for each export of the
 // library, typed from its export table. The bench has no link-time dependency
 // on the library; the first call of an export loads "Tavix" (beside the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The function table's lists, its dispatch of a chosen name to a dialog, and
 // each dialog's FunctionIndex and per-index export (Functions.inc).
 #pragma once

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "FunctionDialog.h"
 
 #include "Dispatch.h"
 #include "Module1.h"
-#include "Record.h"
-#include "RecordWindow.h"
+#include "record/Record.h"
+#include "record/RecordWindow.h"
 #include "wndMain.h"
 
 #include <QAbstractItemView>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame every function dialog shares: placement, caption from the chosen
 // function, the description, the three buttons and their wiring, fonts and
 // result styling. A dialog adds only its boxes, ClearFields and Execute.

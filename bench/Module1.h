@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared routines of the bench: text conversions over the ANSI code page,
 // boxes, dialog placement and the input readers.
 #pragma once

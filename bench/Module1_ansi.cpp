@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bench's ANSI code page. ICU's windows-1252 table maps the five bytes
 // the code page leaves unassigned to the C1 controls of the same value, so
 // every byte survives byte to character to byte, as the wide reference path

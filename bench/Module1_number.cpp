@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number reading rule of the readers.
 #include "Module1.h"
 

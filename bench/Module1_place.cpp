@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dialog placement relative to the owner's client area, in twips.
 #include "Module1.h"
 

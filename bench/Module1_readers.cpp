@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The input readers and the character/code sync pair.
 #include "Module1.h"
 #include "Prompter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Prompter.h"
 
 #include <QMessageBox>

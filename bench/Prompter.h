@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every question and message of the bench goes through one prompter: message
 // boxes in the program, scripted answers in tests.
 #pragma once

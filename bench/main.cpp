@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "FunctionDialog.h"
-#include "RecordWindow.h"
-#include "Replay.h"
-#include "ShownLog.h"
+#include "record/RecordWindow.h"
+#include "record/Replay.h"
+#include "timing/ShownLog.h"
 #include "wndMain.h"
 
 #include <QApplication>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "wndMain.h"
 
 #include "Binding.h"
 #include "Dispatch.h"
 #include "FunctionDialog.h"
 #include "Module1.h"
-#include "RecordWindow.h"
+#include "record/RecordWindow.h"
 #include "dialogs/dlgAbout.h"
 
 #include <QApplication>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // The main window: the function catalogue, the two bench settings and the
 // Help menu. Choosing a function opens its dialog modally.
 #pragma once
 
-#include "HelpViewer.h"
+#include "help/HelpViewer.h"
 
 #include <QMainWindow>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The export lists and the declarations for other languages, all generated at
 # build time from the tables of bridge/include/tavix/exports.h and errors.h
 # through the preprocessor (bridge/bindings/records.c), so any layout of

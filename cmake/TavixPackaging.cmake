@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Debian packages from `cpack -G DEB` in a build folder:
 #   libtavix1     the run-time library (its SONAME, libTavix.so.1)
 #   libtavix-dev  the header, the CMake package, the pkg-config file, the unversioned link

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Tavix.dll: the export table's names, undecorated, at their ordinals and
 # nothing else, with an import library that C and C++ callers can link to.
 include(TavixExports)

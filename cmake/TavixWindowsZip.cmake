@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Windows deliverable as one zip:
 #   x86/  Tavix.dll, Tavix.lib (import library), Tavix.def   from a 32-bit build
 #   x64/  the same                                           from a 64-bit build

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What the two Windows toolchains share: Debian's mingw-w64 for the target
 # that TAVIX_MINGW_PREFIX names, built for Wine.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross build of Tavix.dll for 32-bit Windows with Debian's mingw-w64 (i686).
 #   cmake -S . -B build-win32 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw32.cmake
 set(CMAKE_SYSTEM_PROCESSOR x86)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross build of Tavix.dll for 64-bit Windows with Debian's mingw-w64 (x86-64).
 #   cmake -S . -B build-win64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake
 set(CMAKE_SYSTEM_PROCESSOR AMD64)

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 // The peer of the bench's start: an empty Qt Widgets window, started and
 // shown the way the bench is, with the same timing hook.
-#include "ShownLog.h"
+#include "timing/ShownLog.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the registered benchmarks and ends with one line per pair: our
 // export's time per iteration divided by its peer's, measured in the same run,
 // and, where the pair has a goal, the goal and whether the ratio meets it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bench's own cost on long text: one Execute of the length, copy and
 // substring dialogs on 1 MiB of text, through the real dialog (reading the
 // box, crossing, the call, the tail and the boxes set), beside the library

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The case-blind comparisons beside the C library's, in "C" and in a
 // single-byte code page, on text equal but for case and on text that
 // differs in its last unit alone; at 6 bytes beside a plain folding loop;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Collation and sort keys in English, German and Japanese beside ICU called
 // directly with an open collator of the same attributes on the same UTF-16
 // text (for narrow text: the text already decoded), and beside opening a

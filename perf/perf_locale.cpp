@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Locale setting with and without the expansion memory, and the "C"-locale
 // case paths on short strings, where a lock would cost the most, beside
 // plain ASCII loops.

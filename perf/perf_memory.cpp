@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The memory exports beside the platform C library's functions.
 #include "peer_ratio.h"
 

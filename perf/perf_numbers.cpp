@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number conversions beside the platform C library's strtol, strtod,
 // wcstol and wcstod on the same texts.
 #include "peer_ratio.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The string exports beside their peers: the C library's byte functions for
 // the narrow exports; ICU's UTF-16 functions and the C library's byte and
 // 32-bit wchar_t functions for the wide ones. Every pair works on the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wide scans and comparisons beside their peers: the C library's
 // functions on its 32-bit wchar_t and on bytes, and ICU's UTF-16 functions.
 // Every pair works on the same number of bytes (16 characters each for the

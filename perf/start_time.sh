@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The bench's start and its dialogs under Xvfb, in the ratio form of the other
 # benchmarks:
 #   - from starting Tavix to its main window shown, against an empty Qt

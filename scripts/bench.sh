@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the library and the test bench, then starts the bench.
 set -euo pipefail
 cd "$(dirname "$0")/.."

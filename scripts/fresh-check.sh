@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Proves that the README's two commands work on a bare Debian 12 machine with
 # two cores, and that the .deb packages install and work there:
 #  1. a minbase Debian 12 root from the archive this machine's apt uses;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks and runs every one, then the bench's start and dialog
 # times under Xvfb, and ends with one table of every ratio: ours / peer,
 # measured side by side in the same run, with its goal and "met" or "MISSED".

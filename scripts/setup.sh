@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs from Debian 12's packages everything the build, the tests, the
 # packages and the bench need, on a bare system too. Does nothing when it is
 # all there.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds everything and runs every test: the Release build with the bench,
 # the library under AddressSanitizer and UndefinedBehaviorSanitizer, and the
 # fuzzers for a bounded time.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Packs the Windows deliverable from whichever builds exist:
 #   scripts/windows-zip.sh build-win32 [build-win64] [-o Tavix-windows.zip]
 # Each tree must be built (cmake --build <tree>); its DLL goes under x86/ or

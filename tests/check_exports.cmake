@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Checks that LIBRARY exports exactly the names of the export table.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/TavixExports.cmake)

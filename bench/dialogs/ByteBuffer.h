@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The byte buffers of the memory dialogs: one byte per character of a box's
 // text, which is filled up to 256 characters with the box's filler first.
 #pragma once

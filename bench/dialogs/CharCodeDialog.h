@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A memory dialog with a character box and a code box kept in step while
 // the user types; Execute takes the byte value from the code box.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame of the two compare dialogs: two strings, the verdict, the four
 // functions each serves and the description completed for the chosen one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the number conversion dialogs share: the end cell, the tail it points
 // to, and the error number marked before the call and read after it. The
 // converted string crosses as a SearchedString, by the address of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Crossing.h"
 
 Crossing::Crossing(QString &text, bool wide) : text_(text), wide_(wide), pointers_(PassAsPointers), back_(true)

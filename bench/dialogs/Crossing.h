@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How text reaches an export. Each way serves the dialogs whose arguments
 // need it:
 //   Crossing        a text argument by the path the settings select, for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's error text for the bench's current error number.
 #pragma once
 

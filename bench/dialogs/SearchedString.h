@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The string a search dialog searches. The export returns an address inside
 // it, so it always crosses by the address of the dialog's own buffer, whatever
 // the calling style: UTF-16 units for a wide call, its ANSI form for a narrow one.

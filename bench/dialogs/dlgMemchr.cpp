@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dlgMemchr.h"
 
 #include "../Binding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The byte search dialog: memchr.
 #pragma once
 

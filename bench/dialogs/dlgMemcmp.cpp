@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dlgMemcmp.h"
 
 #include "../Dispatch.h"

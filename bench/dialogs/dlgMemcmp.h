@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The byte comparison dialog: memcmp and _memicmp.
 #pragma once
 

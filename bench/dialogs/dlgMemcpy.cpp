@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dlgMemcpy.h"
 
 #include "../Dispatch.h"

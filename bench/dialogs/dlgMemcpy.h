@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The byte copy dialog: memcpy, memmove and _swab.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dlgMemset.h"
 
 #include "../Binding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fill dialog for bytes: memset.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dlgSetlocale.h"
 
 #include "../Binding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The locale dialog: setlocale and _wsetlocale.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dlgStrcat.h"
 
 #include "../Module1.h"

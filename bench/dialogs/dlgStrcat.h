@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The append dialog: strcat and wcscat.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dlgStrchr.h"
 
 #include "../Dispatch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The character search dialog: strchr, strrchr and their wide twins.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dlgStrcmp.h"
 
 #include "../Dispatch.h"

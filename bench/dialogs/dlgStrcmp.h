@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The compare dialog: strcmp, strcoll, _stricmp, _stricoll and their wide twins.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dlgStrcpy.h"
 
 #include "../Module1.h"

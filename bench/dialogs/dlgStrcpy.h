@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The copy dialog: strcpy and wcscpy.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dlgStrerror.h"
 
 #include "../Binding.h"

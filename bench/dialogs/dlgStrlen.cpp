@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dlgStrlen.h"
 
 #include "../Binding.h"

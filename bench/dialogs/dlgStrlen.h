@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The length dialog: strlen and wcslen.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The counted append dialog: strncat and wcsncat.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dlgStrncmp.h"
 
 #include "../Dispatch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The counted compare dialog: strncmp, _strncoll, _strnicmp, _strnicoll and
 // their wide twins.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dlgStrncpy.h"
 
 #include "../Module1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The counted copy dialog: strncpy and wcsncpy.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dlgStrpbrk.h"
 
 #include "../Module1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The character-set search dialog: strpbrk and wcspbrk.
 #pragma once
 

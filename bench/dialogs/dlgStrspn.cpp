@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dlgStrspn.h"
 
 #include "../Dispatch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The span dialog: strspn, strcspn and their wide twins.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dlgStrstr.h"
 
 #include "../Module1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The substring search dialog: strstr and wcsstr.
 #pragma once
 

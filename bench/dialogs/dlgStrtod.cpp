@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dlgStrtod.h"
 
 #include "../Binding.h"

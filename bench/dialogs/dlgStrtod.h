@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floating-point conversion dialog: strtod and wcstod.
 #pragma once
 

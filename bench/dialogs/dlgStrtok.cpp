@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dlgStrtok.h"
 
 #include "../Binding.h"

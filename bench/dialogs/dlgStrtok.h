@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The token dialog: strtok and wcstok.
 #pragma once
 

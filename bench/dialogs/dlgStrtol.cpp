@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dlgStrtol.h"
 
 #include "../Binding.h"

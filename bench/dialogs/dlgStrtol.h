@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The integer conversion dialog: strtol and wcstol.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dlgStrxfrm.h"
 
 #include "../Binding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The transform dialog: strxfrm and wcsxfrm.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dlg_Memccpy.h"
 
 #include "../Binding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The copy-up-to-a-byte dialog: _memccpy.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dlg_Strdate.h"
 
 #include "../Dispatch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The date and time dialog: _strdate, _strtime and their wide twins.
 #pragma once
 

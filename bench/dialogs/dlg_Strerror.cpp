@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dlg_Strerror.h"
 
 #include "../Module1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The prefixed message dialog: _strerror.
 #pragma once
 

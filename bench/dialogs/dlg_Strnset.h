@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The counted fill dialog: _strnset and _wcsnset.
 #pragma once
 

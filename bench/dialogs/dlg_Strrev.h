@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reverse dialog: _strrev and _wcsrev.
 #pragma once
 

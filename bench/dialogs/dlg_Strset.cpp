@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dlg_Strset.h"
 
 #include "../Module1.h"

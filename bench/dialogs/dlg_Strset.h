@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fill dialog: _strset and _wcsset.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dlg_Strupr.h"
 
 #include "../Dispatch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The case dialog: _strupr, _strlwr and their wide twins.
 #pragma once
 

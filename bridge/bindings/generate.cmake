@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes the export lists and the declarations for other languages from the
 # preprocessed tables (see tavix_generate_exports in cmake/TavixExports.cmake).
 #   cmake -DCPP=cc -DINCLUDE=bridge/include -DSOURCE=records.c -DOUT=dir

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* One line per export for the Basic and Python declarations: what it does.
  * The generator fails when an export has no line here, or a line names none. */
 // clang-format off

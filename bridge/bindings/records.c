@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* Read by the preprocessor alone (see generate.cmake): the export, category,
  * error and note tables, one record each, in a form the generator reads
  * whatever the layout of the headers. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The locale database of this build: one class, implemented once per
 // platform (icu/ on Linux, win32/ in Tavix.dll); the build compiles exactly
 // one implementation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the library needs of the platform's locale database. Locales are named
 // by BCP 47 tags (with any collation keyword); code pages by their Windows
 // numbers. Every backend implements this one interface; registry.cpp picks it.

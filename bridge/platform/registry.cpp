@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one instance of the locale database; the build chooses its backend.
 #include "backend.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Private prototypes shared by the library's source files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A wide string may start at any byte address, so its units are read and
 // written through these: the same single moves as a plain access, with no
 // claim on alignment.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Working room for UTF-16 units: on the stack when short, so that short
 // strings cost no heap allocation; on the heap beyond that.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opens function dialogs the way the main window does (without blocking in a
 // modal loop), switches the bench settings through the main window's real
 // controls, and reaches boxes by object name.

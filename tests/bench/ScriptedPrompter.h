@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Answers the bench's questions from a script and records everything asked
 // or told, so tests never block in a message box.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Drives the real bench through the accessibility bus, as a screen reader's
 tools do: controls found by role and by their label's name, text set through
 the editable-text interface, buttons pressed by their action, results read

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real bench under Xvfb, driven through the accessibility bus by atspi.py.
 #   atspi.sh <folder of Tavix>
 # Exits 77 (skipped) when the accessibility bus or its Python binding is not

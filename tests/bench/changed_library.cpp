@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A library of the bridge's name that behaves as the real one in everything
 // but one result: strspn counts one more than it should. Every export
 // forwards to the real library, loaded from TAVIX_REAL_LIBRARY; a replay of a

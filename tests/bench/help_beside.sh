@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The help window beside a modal dialog, in the real bench under Xvfb: F1
 # opens it in a process of its own; while a function dialog or a question is
 # open the main window takes no input, yet the help window takes clicks, keys

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and checks the bench's files: the
 # program with its help file, the desktop entry and icons, and that the
 # installed program finds the installed library.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real bench under Xvfb: --record-window opens the record window beside
 # the main window, Escape closes it, Ctrl+R in the main window brings it back once closed, and
 # closing the main window ends the bench with it open.

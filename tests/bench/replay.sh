@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program replaying a record without a display.
 #   replay.sh <Tavix> <record> session            every entry matches, status 0
 #   replay.sh <Tavix> <record> changed <library>  beside a library whose strspn counts one

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Smoke test of the real bench under Xvfb.
 #   smoke.sh <folder of Tavix> up       it starts, shows "Tavix.dll Test", stays up, shows its help
 #                                       on F1 and exits by its menu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text that is not ordinary, through the real dialogs on the four paths: NUL
 // units typed, pasted or set; a million characters; characters the code page
 // cannot hold; a search's selection when the focus leaves and returns.

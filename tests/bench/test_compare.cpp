@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Compare, counted compare and transform dialogs on the four paths, in "C"
 // and in real locales: the verdicts, the rewritten descriptions, the count
 // question and the two passes of the transform.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Counted copy, append and fill dialogs on the four calling paths: the
 // sizing of their buffers, the reader order and the copy left unterminated.
 #include "DialogFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every function dialog as it opens: which dialog a name opens, its caption,
 // description and controls, and what Load and Clear leave in its boxes.
 #include "DialogFixture.h"

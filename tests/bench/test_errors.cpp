@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Error message dialogs: the list of named error numbers and their texts, and
 // the prefixed text composed from the bench's own error number, on the four
 // paths.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every "Try" line of the help file, done through the real dialog it names,
 // with what the line promises checked: the help can promise nothing the bench
 // does not do. A line without a check here fails, and so does a check whose

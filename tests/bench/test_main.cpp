@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: start-up, the lists, the settings, dispatch, the Help
 // menu and the About box, driven through the real widgets.
 #include "Binding.h"

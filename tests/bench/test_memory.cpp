@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The memory dialogs: buffers filled to 256 characters, counts lowered or
 // buffers lengthened, the write-back, verdicts, tails and selections; every
 // row on the four calling paths, which must agree.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Integer and floating-point conversion dialogs: value, tail, selection and
 // the "Error" message built from the library's text, on the four paths.
 #include "DialogFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The input readers, the number reading rule and the sync pair, on real boxes.
 #include "Module1.h"
 #include "ScriptedPrompter.h"

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 // The record of Execute calls and its replay: what an entry holds, that its
 // file keeps every UTF-16 unit, that a malformed record is refused by line
 // before anything runs, and that a session over every dialog and path
 // replays with every entry matching. TAVIX_SESSION_RECORD names where the
 // session is saved for the replay tests of the real program.
 #include "DialogFixture.h"
-#include "Record.h"
-#include "RecordWindow.h"
-#include "Replay.h"
+#include "record/Record.h"
+#include "record/RecordWindow.h"
+#include "record/Replay.h"
 #include "dialogs/dlgSetlocale.h"
 
 #include <QClipboard>

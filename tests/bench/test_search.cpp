@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Character, substring, character-set and span searches on the four paths:
 // the tail, "(null)", "???", the selection and the focus.
 #include "DialogFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The locale dialog on the four paths: its lists, Load, the steps of Execute
 // with the second name for a code page, both "Error" messages, and Clear.
 // Every test puts the locale and the environment back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Copy, append, reverse, case, fill, date and time dialogs, every row on the
 // four calling paths.
 #include "DialogFixture.h"

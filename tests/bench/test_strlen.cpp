@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The length dialog on the four calling paths, and the frame it shows.
 #include "DialogFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text over the ANSI code page, the reference crossing, TextFromPointer,
 // CutAtFirst and the placement arithmetic.
 #include "Binding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The token dialog on the four calling paths: the list of tokens, one first
 // call with the buffer and then 0 until no token is left.
 #include "DialogFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a keyboard, mouse or screen-reader user meets in the main window and
 // in every dialog, driven through the real widgets and Qt's accessibility
 // interface.

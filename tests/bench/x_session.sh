@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the tests that drive the real bench under Xvfb: runs the calling
 # script again inside a virtual display, then gives it a scratch folder
 # ($work, removed at the end, as is the bench started as $pid) and window().

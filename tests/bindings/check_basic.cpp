@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads the generated Tavix.bas as a Basic editor would and holds every
 // declaration and constant to the export, category and error tables: names,
 // ordinals, argument kinds in order and result kinds, in the VBA7 branch and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """tavix.py on the built library: one call of every kind of argument and
 result, with the results the library's own tests expect."""
 import ctypes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Two readable pages between two that fault on any access, for showing that
 // a function reads nothing beyond the text it was given.
 #pragma once

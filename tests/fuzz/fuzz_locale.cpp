@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Locale names from the fuzzer: Setlocale and _Wsetlocale must return 0 or a
 // name that is set again unchanged, and never write outside their buffers.
 #include <tavix/tavix.h>

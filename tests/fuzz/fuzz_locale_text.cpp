@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text from the fuzzer under one of the locales and a code page: case
 // conversion, case-blind comparison, collation, sort keys and the number
 // conversions, checked against each other rather than against a second

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the four number conversions as narrow text, as
 // wide text of the same values and as wide text of byte pairs; checks where
 // the end cell points and cross-checks Strtod against std::from_chars.

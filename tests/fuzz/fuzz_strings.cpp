@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The string and memory exports against a second opinion: the narrow ones
 // against the C library's own functions, the wide ones against the plain
 // loops of their contracts, and the narrow ones against their wide twins on

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* A C caller of the installed library: exits 0 only when every call agrees. */
 #include <tavix/tavix.h>
 

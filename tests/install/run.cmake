@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the built library into a scratch prefix, then builds and runs a small
 # C program against it twice: through find_package(Tavix) and through pkg-config.
 file(REMOVE_RECURSE ${WORK_DIR})

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian packages of a build folder in a scratch folder and checks
 # what each holds and depends on, then runs lintian on them.
 #   check_debs.sh <build folder> <version>

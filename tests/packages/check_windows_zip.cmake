@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Builds the Windows zip from one build tree and checks its listing.
 #   cmake -DTREE=<build> -DARCH=x86|x64 -DWORK=<folder> -P check_windows_zip.cmake
 set(zip ${WORK}/Tavix-windows.zip)

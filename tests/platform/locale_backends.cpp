@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The locale database of this build (ICU, or Win32 NLS in the Windows DLL)
 // asked the same questions. A row names one answer for both backends, or
 // two where they differ; backend_differences.md beside this file says why.
@@ -16,7 +17,7 @@ using tvx::plat::locale_db;
 // The tags the library asks for, by locale.
 namespace tags {
 #define LOCALE(id, tag, ...) constexpr const char *id = tag;
-#include "locale_table.inc"
+#include "locale/locale_table.inc"
 #undef LOCALE
 }  // namespace tags
 
@@ -277,7 +278,7 @@ TEST(LocaleBackends, EverySupportedLocaleIsInstalled)
 {
     const char *const tags[] = {
 #define LOCALE(id, tag, ...) tag,
-#include "locale_table.inc"
+#include "locale/locale_table.inc"
 #undef LOCALE
     };
     for (const char *tag : tags) {

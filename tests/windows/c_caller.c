@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* A C caller of Tavix.dll that knows nothing of the library at build time:
  * it loads the DLL by file name and finds exports by name and by ordinal. */
 #include <stdio.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One table of calls that covers every export of Tavix.dll, with what each
 // must return and leave behind; stdcall_calls.cpp makes the calls through the
 // 32-bit stdcall frame, native_calls.cpp through the x86-64 convention with

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Checks the export and import tables of Tavix.dll as `objdump -p` reads them:
 # exactly the export table's names, each at its ordinal, base 10, room for
 # ordinals 10 to 360, nothing exported by ordinal alone, and imports from

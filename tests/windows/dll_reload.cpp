@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tavix.dll unloaded and loaded again in one process, as a host that frees
 // libraries it no longer needs does: each load starts from the state of a
 // fresh load, and a thread that used the library may outlive its unloading.

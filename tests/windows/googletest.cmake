@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # GoogleTest for the cross toolchain, built from Debian's sources (package
 # googletest), under the target names that find_package(GTest) gives.
 set(TAVIX_GTEST_SOURCE_DIR /usr/src/googletest/googletest CACHE PATH "GoogleTest sources")

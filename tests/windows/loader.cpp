@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loads Tavix.dll by file name, as a caller of another language does,
 // and finds each export by name and by ordinal, and nothing else.
 #include "tavix_dll.h"

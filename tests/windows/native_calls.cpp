@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calls every export of Tavix.dll found by name through a pointer of the
 // export table's prototype, as a 64-bit caller of another language does:
 // addresses in full 64-bit registers, numbers in their 32-bit halves, the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the tests of a cross-built tree (ctest arguments follow the tree) under
 # Wine in a throw-away prefix, headless.
 #   tests/windows/run_under_wine.sh build-win32 -j 2   (or build-win64: 64-bit Wine)

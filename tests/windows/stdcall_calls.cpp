@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calls every export of Tavix.dll through the stdcall frame, as a 32-bit
 // caller of another language does, checking the result and that the callee
 // removed its arguments and kept the registers it must keep.

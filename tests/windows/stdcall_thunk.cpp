@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "stdcall_thunk.h"
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calls a function through the stdcall frame of 32-bit x86 exactly as a
 // foreign caller does, and reports what the callee left behind.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tavix.dll as a run-time caller reaches it: by file name, then by export,
 // with what the export table says of each export.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Per-thread state of Tavix.dll on threads the caller makes with CreateThread,
 // as a foreign host does: it exists while the thread runs and is gone, heap
 // memory and all, when the thread ends.

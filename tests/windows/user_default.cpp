@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The empty locale name is the user's default locale, as Windows has it.
 // Run with LC_ALL=de_AT.UTF-8 in the environment, which Wine takes for the
 // user's locale when the process starts.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The error numbers of the Tavix bridge library and their messages, as
  * Strerror gives them: TAVIX_ERRORS(X) expands X(number, name, "message") for
  * 0 to 42 in number order, with no gaps. A number without a name has an empty

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The export table of the Tavix bridge library: the single list from which the
  * ELF export list, the Windows module definitions, the Basic and Python
  * declarations and the test bench's binding table are generated, and against

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* Tavix bridge library: the C run-time's string, memory, locale and error
  * functions as plain exports, with 16-bit UTF-16 wide strings on every
  * platform and one 32-bit word per argument on 32-bit x86 (stdcall).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Code pages through ICU's converters, always opened as "windows-NNNN": the
 // other names of a number open IBM tables that differ from the Windows ones.
 #include "../backend.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Comparison and sort keys through ICU collators. Each locale keeps two, one
 // case-sensitive and one case-blind, with punctuation not variable.
 // Sort keys are the case-sensitive collator's keys of the text without its

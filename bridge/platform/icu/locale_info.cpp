@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Installed locales, the user's default, numeric conventions, case and space.
 #include "../backend.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Code pages through the system's own tables. A character without a form is
 // an error, never the default character or a best-fit substitute.
 #include "../backend.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Comparison and sort keys through CompareString and LCMapString, which are
 // safe to call from many threads at once.
 #include "../backend.h"

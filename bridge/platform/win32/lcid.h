@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Locale tags to Windows locale identifiers.
 #pragma once
 

@@ -1,0 +1,447 @@
+// SPDX-License-Identifier: MIT
+#include "record/Record.h"
+
+#include "Binding.h"
+#include "Dispatch.h"
+#include "FunctionDialog.h"
+#include "Module1.h"
+#include "Prompter.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace {
+
+// A JSON string; the encoder writes unpaired surrogates and NUL units as
+// \uXXXX escapes, and the parser gives them back, so every unit survives.
+QByteArray Quoted(const QString &text)
+{
+    QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+QByteArray Flag(bool value) { return value ? "true" : "false"; }
+
+QJsonValue BoxValue(const BoxState &box)
+{
+    if (box.kind == BoxState::Kind::List)
+        return QJsonObject{{QStringLiteral("items"), QJsonArray::fromStringList(box.items)},
+                           {QStringLiteral("row"), box.row}};
+    if (!box.chosen)
+        return QJsonValue::Null;
+    return box.text;
+}
+
+// Boxes of one side (inputs or results), in the dialog's reading order.
+QByteArray Boxes(const QList<BoxState> &boxes, bool results)
+{
+    QByteArray out = "{";
+    for (const BoxState &box : boxes) {
+        if (box.result != results)
+            continue;
+        if (out.size() > 1)
+            out += ',';
+        QByteArray value = QJsonDocument(QJsonArray{BoxValue(box)}).toJson(QJsonDocument::Compact);
+        out += Quoted(box.name) + ':' + value.mid(1, value.size() - 2);
+    }
+    return out + '}';
+}
+
+// The fields of an entry, in the order they are written.
+const QStringList kFields = {"time",      "function",    "index",      "unicode", "pointers",
+                             "locale",    "errorBefore", "typed",      "shown",   "questions",
+                             "abandoned", "messages",    "errorAfter", "read",    "results"};
+
+struct Reader {
+    QJsonObject object;
+    QString error;
+
+    QJsonValue Field(const char *name, QJsonValue::Type type, const char *what)
+    {
+        const QJsonValue value = object.value(QLatin1String(name));
+        if (!error.isEmpty())
+            return {};
+        if (value.isUndefined())
+            error = QStringLiteral("missing field \"%1\"").arg(QLatin1String(name));
+        else if (value.type() != type)
+            error = QStringLiteral("field \"%1\" is not %2").arg(QLatin1String(name), QLatin1String(what));
+        return value;
+    }
+    QString Text(const char *name) { return Field(name, QJsonValue::String, "a string").toString(); }
+    bool Flag(const char *name) { return Field(name, QJsonValue::Bool, "true or false").toBool(); }
+    int32_t Integer(const char *name)
+    {
+        const double d = Field(name, QJsonValue::Double, "a number").toDouble();
+        if (error.isEmpty() && (d != std::floor(d) || d < INT32_MIN || d > INT32_MAX))
+            error = QStringLiteral("field \"%1\" is not a 32-bit integer").arg(QLatin1String(name));
+        return error.isEmpty() ? int32_t(d) : 0;
+    }
+
+    void Boxes(const char *name, bool result, QList<BoxState> &into)
+    {
+        const QJsonObject boxes = Field(name, QJsonValue::Object, "an object of boxes").toObject();
+        for (auto it = boxes.begin(); error.isEmpty() && it != boxes.end(); ++it) {
+            BoxState box;
+            box.name = it.key();
+            box.result = result;
+            const QJsonValue v = it.value();
+            if (v.isString()) {
+                box.text = v.toString();
+            } else if (v.isNull()) {
+                box.kind = BoxState::Kind::Combo;
+                box.chosen = false;
+            } else if (v.isObject() && v[QLatin1String("items")].isArray() && v[QLatin1String("row")].isDouble() &&
+                       v.toObject().size() == 2) {
+                box.kind = BoxState::Kind::List;
+                for (const QJsonValue item : v[QLatin1String("items")].toArray()) {
+                    if (!item.isString())
+                        error = QStringLiteral("box \"%1\" of \"%2\" has an item that is not a string")
+                                    .arg(box.name, QLatin1String(name));
+                    box.items << item.toString();
+                }
+                box.row = v[QLatin1String("row")].toInt(-2);
+                if (box.row < -1 || box.row >= box.items.size())
+                    error = QStringLiteral("box \"%1\" of \"%2\" has no row %3")
+                                .arg(box.name, QLatin1String(name))
+                                .arg(v[QLatin1String("row")].toDouble());
+            } else {
+                error = QStringLiteral("box \"%1\" of \"%2\" is not a text, null or {\"items\", \"row\"}")
+                            .arg(box.name, QLatin1String(name));
+            }
+            into << box;
+        }
+    }
+};
+
+bool IsResult(const QWidget *box)
+{
+    if (auto *line = qobject_cast<const QLineEdit *>(box))
+        return line->isReadOnly();
+    if (auto *multi = qobject_cast<const QPlainTextEdit *>(box))
+        return multi->isReadOnly();
+    return qobject_cast<const QListWidget *>(box) != nullptr;  // lists only show results
+}
+
+// Bindings of the record's own, apart from the table's: what the record asks
+// the library is no call of the dialog's.
+Tavix::Binding<Tavix::Setlocale_t> localeOf{"Setlocale"};
+Tavix::Binding<Tavix::Strlen_t> lengthOf{"Strlen"};
+Tavix::Binding<Tavix::Strcpy_t> copyOf{"Strcpy"};
+
+class RecordingPrompter final : public Prompter {
+public:
+    RecordingPrompter(Prompter &inner, Entry &entry) : inner_(inner), entry_(entry) {}
+
+    bool Ask(QWidget *parent, const QString &title, const QString &text) override
+    {
+        const bool yes = inner_.Ask(parent, title, text);
+        entry_.questions << Question{title, text, yes};
+        return yes;
+    }
+    void Tell(QWidget *parent, const QString &title, const QString &text, Icon icon) override
+    {
+        inner_.Tell(parent, title, text, icon);
+        entry_.messages << Message{title, text};
+    }
+
+private:
+    Prompter &inner_;
+    Entry &entry_;
+};
+
+}  // namespace
+
+QString Escaped(const QString &text) { return QString::fromUtf8(Quoted(text)); }
+
+QString Entry::Path() const
+{
+    return QStringLiteral("%1 %2").arg(passAsPointers ? QLatin1String("pointers") : QLatin1String("reference"),
+                                       useUnicode ? QLatin1String("wide") : QLatin1String("narrow"));
+}
+
+bool BoxState::operator==(const BoxState &o) const
+{
+    return name == o.name && text == o.text && chosen == o.chosen && items == o.items && row == o.row;
+}
+
+QString BoxState::Shown() const
+{
+    if (kind == Kind::List) {
+        QStringList quoted;
+        for (const QString &item : items)
+            quoted << Escaped(item);
+        return QStringLiteral("[%1] row %2").arg(quoted.join(QLatin1String(", "))).arg(row);
+    }
+    return chosen ? Escaped(text) : QStringLiteral("(nothing chosen)");
+}
+
+QString Entry::Summary() const
+{
+    QString line = time.toLocalTime().toString(QStringLiteral("HH:mm:ss")) + u' ' + function + QStringLiteral(", ") +
+        Path() + QStringLiteral(": ");
+    if (abandoned)
+        return line + QStringLiteral("ended by No");
+    QStringList shown;
+    for (const BoxState &box : after)
+        if (box.result)
+            shown << box.name + u' ' + box.Shown();
+    return line + shown.join(QLatin1String("; "));
+}
+
+QString Entry::Details() const
+{
+    QStringList lines;
+    lines << QStringLiteral("time: %1").arg(time.toUTC().toString(Qt::ISODateWithMs))
+          << QStringLiteral("function: %1 (FunctionIndex %2)").arg(function).arg(functionIndex)
+          << QStringLiteral("path: %1").arg(Path()) << QStringLiteral("locale: %1").arg(locale)
+          << QStringLiteral("error number before: %1").arg(errorBefore);
+    for (const BoxState &box : before)
+        lines << QStringLiteral("%1 %2: %3").arg(box.result ? "shown" : "typed", box.name, box.Shown());
+    for (const Question &q : questions)
+        lines << QStringLiteral("asked (%1): %2 - %3").arg(q.title, Escaped(q.text), q.yes ? "Yes" : "No");
+    for (const Message &m : messages)
+        lines << QStringLiteral("told (%1): %2").arg(m.title, Escaped(m.text));
+    if (abandoned)
+        lines << QStringLiteral("ended by No: nothing was called");
+    lines << QStringLiteral("error number after: %1").arg(errorAfter);
+    for (const BoxState &box : after)
+        lines << QStringLiteral("%1 %2: %3").arg(box.result ? "result" : "read", box.name, box.Shown());
+    return lines.join(u'\n');
+}
+
+QList<BoxState> Snapshot(const FunctionDialog &dialog)
+{
+    QList<BoxState> boxes;
+    for (const QWidget *widget : dialog.Fields()) {
+        BoxState box;
+        box.name = widget->objectName();
+        box.result = IsResult(widget);
+        if (auto *line = qobject_cast<const QLineEdit *>(widget)) {
+            box.text = line->text();
+        } else if (auto *multi = qobject_cast<const QPlainTextEdit *>(widget)) {
+            box.kind = BoxState::Kind::Text;
+            box.text = TextOf(multi);
+        } else if (auto *combo = qobject_cast<const QComboBox *>(widget)) {
+            box.kind = BoxState::Kind::Combo;
+            box.chosen = combo->currentIndex() >= 0;
+            box.text = box.chosen ? combo->currentText() : QString();
+        } else if (auto *list = qobject_cast<const QListWidget *>(widget)) {
+            box.kind = BoxState::Kind::List;
+            for (int i = 0; i < list->count(); ++i)
+                box.items << list->item(i)->text();
+            box.row = list->currentRow();
+        } else {
+            continue;
+        }
+        boxes << box;
+    }
+    return boxes;
+}
+
+void Restore(FunctionDialog &dialog, const QList<BoxState> &boxes)
+{
+    for (QWidget *widget : dialog.Fields()) {
+        const auto at =
+            std::find_if(boxes.begin(), boxes.end(), [&](const BoxState &b) { return b.name == widget->objectName(); });
+        if (at == boxes.end())
+            continue;
+        if (auto *line = qobject_cast<QLineEdit *>(widget)) {
+            line->setText(at->text);
+        } else if (auto *multi = qobject_cast<QPlainTextEdit *>(widget)) {
+            multi->setPlainText(QString(at->text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            combo->setCurrentIndex(at->chosen ? combo->findText(at->text, Qt::MatchExactly | Qt::MatchCaseSensitive)
+                                              : -1);
+        } else if (auto *list = qobject_cast<QListWidget *>(widget)) {
+            list->clear();
+            list->addItems(at->items);
+            list->setCurrentRow(at->row);
+        }
+    }
+}
+
+QByteArray ToJsonLine(const Entry &e)
+{
+    QByteArray questions = "[", messages = "[";
+    for (const Question &q : e.questions)
+        questions += QByteArray(questions.size() > 1 ? "," : "") + "{\"title\":" + Quoted(q.title) +
+            ",\"text\":" + Quoted(q.text) + ",\"answer\":" + (q.yes ? "\"Yes\"" : "\"No\"") + '}';
+    for (const Message &m : e.messages)
+        messages += QByteArray(messages.size() > 1 ? "," : "") + "{\"title\":" + Quoted(m.title) +
+            ",\"text\":" + Quoted(m.text) + '}';
+    return "{\"time\":" + Quoted(e.time.toUTC().toString(Qt::ISODateWithMs)) + ",\"function\":" + Quoted(e.function) +
+        ",\"index\":" + QByteArray::number(e.functionIndex) + ",\"unicode\":" + Flag(e.useUnicode) +
+        ",\"pointers\":" + Flag(e.passAsPointers) + ",\"locale\":" + Quoted(e.locale) +
+        ",\"errorBefore\":" + QByteArray::number(e.errorBefore) + ",\"typed\":" + Boxes(e.before, false) +
+        ",\"shown\":" + Boxes(e.before, true) + ",\"questions\":" + questions + "],\"abandoned\":" + Flag(e.abandoned) +
+        ",\"messages\":" + messages + "],\"errorAfter\":" + QByteArray::number(e.errorAfter) +
+        ",\"read\":" + Boxes(e.after, false) + ",\"results\":" + Boxes(e.after, true) + '}';
+}
+
+std::optional<Entry> FromJsonLine(const QByteArray &line, QString *error)
+{
+    QJsonParseError parse;
+    const QJsonDocument document = QJsonDocument::fromJson(line, &parse);
+    Reader r;
+    if (parse.error != QJsonParseError::NoError)
+        r.error = QStringLiteral("not JSON (%1 at column %2)").arg(parse.errorString()).arg(parse.offset + 1);
+    else if (!document.isObject())
+        r.error = QStringLiteral("not a JSON object");
+    r.object = document.object();
+    for (auto it = r.object.begin(); r.error.isEmpty() && it != r.object.end(); ++it)
+        if (!kFields.contains(it.key()))
+            r.error = QStringLiteral("unknown field \"%1\"").arg(it.key());
+
+    Entry e;
+    const QString time = r.Text("time");
+    e.time = QDateTime::fromString(time, Qt::ISODateWithMs);
+    if (r.error.isEmpty() && !e.time.isValid())
+        r.error = QStringLiteral("field \"time\" is not a date and time");
+    e.function = r.Text("function");
+    if (r.error.isEmpty() && !DialogOf(e.function))
+        r.error = QStringLiteral("unknown function \"%1\"").arg(e.function);
+    e.functionIndex = r.Integer("index");
+    e.useUnicode = r.Flag("unicode");
+    e.passAsPointers = r.Flag("pointers");
+    if (r.error.isEmpty() && !MemFunctions().contains(e.function) &&
+        !(e.useUnicode ? WcsFunctions() : StrFunctions()).contains(e.function))
+        r.error = QStringLiteral("\"%1\" is not in the %2 list").arg(e.function, e.useUnicode ? "wide" : "narrow");
+    e.locale = r.Text("locale");
+    e.errorBefore = r.Integer("errorBefore");
+    r.Boxes("typed", false, e.before);
+    r.Boxes("shown", true, e.before);
+    for (const QJsonValue q : r.Field("questions", QJsonValue::Array, "an array").toArray()) {
+        const QJsonObject o = q.toObject();
+        const QString answer = o.value(QLatin1String("answer")).toString();
+        if (r.error.isEmpty() &&
+            (o.size() != 3 || !o.value(QLatin1String("title")).isString() ||
+             !o.value(QLatin1String("text")).isString() ||
+             (answer != QLatin1String("Yes") && answer != QLatin1String("No"))))
+            r.error = QStringLiteral("a question is not {\"title\", \"text\", \"answer\": \"Yes\" or \"No\"}");
+        e.questions << Question{o.value(QLatin1String("title")).toString(), o.value(QLatin1String("text")).toString(),
+                                answer == QLatin1String("Yes")};
+    }
+    e.abandoned = r.Flag("abandoned");
+    for (const QJsonValue m : r.Field("messages", QJsonValue::Array, "an array").toArray()) {
+        const QJsonObject o = m.toObject();
+        if (r.error.isEmpty() &&
+            (o.size() != 2 || !o.value(QLatin1String("title")).isString() ||
+             !o.value(QLatin1String("text")).isString()))
+            r.error = QStringLiteral("a message is not {\"title\", \"text\"}");
+        e.messages << Message{o.value(QLatin1String("title")).toString(), o.value(QLatin1String("text")).toString()};
+    }
+    e.errorAfter = r.Integer("errorAfter");
+    r.Boxes("read", false, e.after);
+    r.Boxes("results", true, e.after);
+    if (!r.error.isEmpty()) {
+        if (error)
+            *error = r.error;
+        return std::nullopt;
+    }
+    return e;
+}
+
+std::optional<QList<Entry>> ReadRecord(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    QList<Entry> entries;
+    int number = 0;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        ++number;
+        if (line.trimmed().isEmpty())
+            continue;
+        QString wrong;
+        std::optional<Entry> entry = FromJsonLine(line, &wrong);
+        if (!entry) {
+            *error = QStringLiteral("line %1: %2").arg(number).arg(wrong);
+            return std::nullopt;
+        }
+        entry->line = number;
+        entries << *entry;
+    }
+    return entries;
+}
+
+bool WriteRecord(const QString &path, const QList<Entry> &entries, QString *error)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        for (const Entry &entry : entries)
+            file.write(ToJsonLine(entry) + '\n');
+        if (file.commit())
+            return true;
+    }
+    if (error)
+        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+    return false;
+}
+
+Record &Record::Session()
+{
+    static Record record;
+    return record;
+}
+
+void Record::Append(const Entry &entry)
+{
+    entries_ << entry;
+    emit Appended(entry);
+}
+
+void Record::Clear()
+{
+    entries_.clear();
+    emit Cleared();
+}
+
+QString CurrentLocale()
+{
+    const char *name = localeOf(TAVIX_LC_ALL, nullptr);
+    if (!name)
+        return {};
+    QByteArray bytes(qsizetype(lengthOf(name)) + 1, '\0');
+    copyOf(bytes.data(), name);
+    bytes.chop(1);
+    return Widen(bytes);
+}
+
+bool SetCurrentLocale(const QString &name)
+{
+    const QByteArray bytes = Narrow(name);
+    return localeOf(TAVIX_LC_ALL, bytes.constData()) != nullptr;
+}
+
+void RecordExecute(FunctionDialog &dialog, const std::function<void()> &execute)
+{
+    Entry e;
+    e.time = QDateTime::currentDateTimeUtc();
+    e.function = dialog.windowTitle();
+    e.functionIndex = dialog.FunctionIndex;
+    e.useUnicode = UseUnicode;
+    e.passAsPointers = PassAsPointers;
+    e.errorBefore = Tavix::geterrno();
+    e.locale = CurrentLocale();
+    e.before = Snapshot(dialog);
+    Prompter &inner = CurrentPrompter();
+    RecordingPrompter recording(inner, e);
+    SetPrompter(&recording);
+    execute();
+    SetPrompter(&inner);
+    e.errorAfter = Tavix::geterrno();
+    e.after = Snapshot(dialog);
+    e.abandoned = std::any_of(e.questions.begin(), e.questions.end(), [](const Question &q) { return !q.yes; });
+    Record::Session().Append(e);
+}

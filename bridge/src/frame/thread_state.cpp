@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#include "internal.h"
+
+namespace tvx {
+
+ThreadState &thread_state() noexcept
+{
+    // Zero-initialised, so no constructor or destructor runs per thread.
+    static thread_local ThreadState state;
+    return state;
+}
+
+}  // namespace tvx
+
+int32_t TAVIX_CALL geterrno(void) { return tvx::error(); }
+
+int32_t TAVIX_CALL seterrno(int32_t value)
+{
+    tvx::ThreadState &ts = tvx::thread_state();
+    int32_t before = ts.error;
+    ts.error = value;
+    return before;
+}

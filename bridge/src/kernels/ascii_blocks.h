@@ -1,0 +1,390 @@
+// SPDX-License-Identifier: MIT
+// Comparison and case change of byte and 16-bit unit strings a 16-byte
+// block at a time (or 32 where the CPU has AVX2), with the plain loops that
+// define them. The comparisons
+// fold in the "C" way (only the 26 ASCII letters have case), or not at all:
+// the callers outside "C" find the first unit that differs and fold there.
+#pragma once
+
+#include "unit_access.h"
+#include "kernels/vector_policy.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#if defined(TVX_SSE2)
+#include <emmintrin.h>
+#if defined(__x86_64__) || defined(__i386__)
+#define TVX_CASE_AVX2 1  // built beside the SSE2 forms, run where the CPU has it
+#include <immintrin.h>
+#endif
+#endif
+
+namespace tvx::ascii {
+
+template <typename Unit>
+inline Unit fold(Unit u) noexcept
+{
+    return static_cast<Unit>(u - 'A') <= 25 ? static_cast<Unit>(u | 0x20) : u;
+}
+
+// How a comparison folds its units: not at all, or as "C" does. A locale
+// whose fold agrees with "C"'s on the ASCII units can use the latter too:
+// every pair it may fold alike that "C" does not holds a unit beyond ASCII,
+// where the "C" scan stops for the locale's table to settle.
+enum class Fold { none, ascii };
+
+// Where a comparison of units x of the first string and y of the second
+// stops: they differ (after folding), or x is the terminator (with
+// Terminated).
+template <Fold F, bool Terminated, typename Unit>
+inline bool stops(Unit x, Unit y) noexcept
+{
+    return (F == Fold::none ? x != y : fold(x) != fold(y)) || (Terminated && x == 0);
+}
+
+// The first i < n at which stops(a[i], b[i]), or n: the plain loop.
+template <Fold F, bool Terminated, typename Unit>
+std::size_t first_stop_plain(const Unit *a, const Unit *b, std::size_t n) noexcept
+{
+    std::size_t i = 0;
+    while (i < n && !stops<F, Terminated>(read_unit(a + i), read_unit(b + i)))
+        ++i;
+    return i;
+}
+
+#if defined(TVX_SSE2)
+// One lane width's operations; a mask holds a bit per byte.
+template <typename Unit>
+struct Lanes;
+template <>
+struct Lanes<unsigned char> {
+    static __m128i splat(int v) noexcept { return _mm_set1_epi8(static_cast<char>(v)); }
+    static __m128i eq(__m128i a, __m128i b) noexcept { return _mm_cmpeq_epi8(a, b); }
+    static __m128i add(__m128i a, __m128i b) noexcept { return _mm_add_epi8(a, b); }
+    static __m128i less(__m128i a, __m128i b) noexcept { return _mm_cmplt_epi8(a, b); }
+    static constexpr int kSignBit = 0x80;
+};
+template <>
+struct Lanes<char16_t> {
+    static __m128i splat(int v) noexcept { return _mm_set1_epi16(static_cast<short>(v)); }
+    static __m128i eq(__m128i a, __m128i b) noexcept { return _mm_cmpeq_epi16(a, b); }
+    static __m128i add(__m128i a, __m128i b) noexcept { return _mm_add_epi16(a, b); }
+    static __m128i less(__m128i a, __m128i b) noexcept { return _mm_cmplt_epi16(a, b); }
+    static constexpr int kSignBit = 0x8000;
+};
+
+// 0x20 in each lane holding a letter from lo to lo + 25: moved to the
+// bottom of the signed range, those letters alone are below its 27th value.
+template <typename Unit>
+__attribute__((always_inline)) inline __m128i case_bit(__m128i v, int lo) noexcept
+{
+    using L = Lanes<Unit>;
+    __m128i moved = L::add(v, L::splat(L::kSignBit - lo));
+    return _mm_and_si128(L::less(moved, L::splat(L::kSignBit + 26)), L::splat(0x20));
+}
+
+// All ones in the lanes of the 16 bytes from a and b where the comparison
+// goes on.
+template <Fold F, bool Terminated, typename Unit>
+__attribute__((always_inline)) inline __m128i block_goes_on(const Unit *a, const Unit *b) noexcept
+{
+    using L = Lanes<Unit>;
+    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a));
+    __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b));
+    __m128i go = F == Fold::none
+        ? L::eq(x, y)
+        : L::eq(_mm_or_si128(x, case_bit<Unit>(x, 'A')), _mm_or_si128(y, case_bit<Unit>(y, 'A')));
+    if (Terminated)
+        go = _mm_andnot_si128(L::eq(x, _mm_setzero_si128()), go);
+    return go;
+}
+
+// A bit per byte of the 16 bytes from a and b where the comparison stops.
+template <Fold F, bool Terminated, typename Unit>
+__attribute__((always_inline)) inline unsigned block_stops(const Unit *a, const Unit *b) noexcept
+{
+    return ~static_cast<unsigned>(_mm_movemask_epi8(block_goes_on<F, Terminated>(a, b))) & 0xFFFF;
+}
+
+// Whole 16-byte blocks from p that p's page holds.
+inline std::size_t blocks_in_page(const void *p) noexcept { return page_room(p) / 16; }
+
+template <typename Unit>
+inline std::size_t unit_of(unsigned byte_mask) noexcept
+{
+    return static_cast<unsigned>(__builtin_ctz(byte_mask)) / sizeof(Unit);
+}
+
+// first_stop_plain a block at a time, for any length. Counted buffers (not
+// Terminated) are read within their n units only; strings in blocks that
+// may reach past the terminator or past n, but only where both pages hold
+// the whole block, with the units one by one across a page's end.
+template <Fold F, bool Terminated, typename Unit>
+std::size_t scan_sse2(const Unit *a, const Unit *b, std::size_t n) noexcept
+{
+    constexpr std::size_t units = 16 / sizeof(Unit);
+    std::size_t i = 0;
+    if constexpr (Terminated) {
+        for (;;) {
+            std::size_t in_a = blocks_in_page(a + i), in_b = blocks_in_page(b + i);
+            for (std::size_t k = in_a < in_b ? in_a : in_b; k && i < n; --k, i += units)
+                if (unsigned m = block_stops<F, true>(a + i, b + i)) {
+                    std::size_t at = i + unit_of<Unit>(m);
+                    return at < n ? at : n;
+                }
+            if (i >= n)
+                return n;
+            std::size_t step = n - i < units ? n - i : units;
+            if (std::size_t k = first_stop_plain<F, true>(a + i, b + i, step); k < step)
+                return i + k;
+            i += step;
+        }
+    } else {
+        for (; n - i >= units; i += units)
+            if (unsigned m = block_stops<F, false>(a + i, b + i))
+                return i + unit_of<Unit>(m);
+        if (i == n || n < units)
+            return i + first_stop_plain<F, false>(a + i, b + i, n - i);
+        // The last block ends at n, over units already found alike.
+        unsigned m = block_stops<F, false>(a + n - units, b + n - units);
+        return m ? n - units + unit_of<Unit>(m) : n;
+    }
+}
+
+// scan_sse2, or the same with wider blocks where the CPU has them; out of
+// line (case_blocks.cpp), for what the first two blocks leave open.
+template <Fold F, bool Terminated, typename Unit>
+std::size_t scan_long(const Unit *a, const Unit *b, std::size_t n) noexcept;
+#endif
+
+// The first 32 bytes of a comparison folding as "C" does, read at once where
+// both pages hold them, as they do for most short strings: a bit per byte
+// where the comparison stops (none: all 32 go on), or not read at all. For
+// bytes also a bit per byte where the first string's folded byte is at
+// least (ge) and at most (le) the second's, and where either string's byte
+// lies past ASCII (high), so that the stop needs no second read.
+struct Head {
+    unsigned stops, ge, le, high;
+    bool read;
+};
+
+// Whether both pages hold the 32 bytes from a and b.
+inline bool head_fits(const void *a, const void *b) noexcept
+{
+    // Adding 31 carries into the page number exactly where the last byte
+    // lies in the next page.
+    auto x = reinterpret_cast<std::uintptr_t>(a), y = reinterpret_cast<std::uintptr_t>(b);
+    return (((x + 31) ^ x) | ((y + 31) ^ y)) < kPage;
+}
+
+#if defined(TVX_SSE2)
+template <bool Terminated, typename Unit>
+__attribute__((always_inline)) inline Head head_sse2(const Unit *a, const Unit *b) noexcept
+{
+    using L = Lanes<Unit>;
+    if (!head_fits(a, b)) [[unlikely]]
+        return {0, 0, 0, 0, false};
+    Head h{0, 0, 0, 0, true};
+    for (int k = 0; k < 2; ++k) {
+        const Unit *p = a + k * 16 / sizeof(Unit), *q = b + k * 16 / sizeof(Unit);
+        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(q));
+        __m128i fx = _mm_or_si128(x, case_bit<Unit>(x, 'A')), fy = _mm_or_si128(y, case_bit<Unit>(y, 'A'));
+        __m128i go = L::eq(fx, fy);
+        if (Terminated)
+            go = _mm_andnot_si128(L::eq(x, _mm_setzero_si128()), go);
+        h.stops |= (~static_cast<unsigned>(_mm_movemask_epi8(go)) & 0xFFFF) << 16 * k;
+        if constexpr (sizeof(Unit) == 1) {
+            h.ge |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(fx, fy), fx))) << 16 * k;
+            h.le |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(fx, fy), fx))) << 16 * k;
+            h.high |= static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(x, y))) << 16 * k;
+        }
+    }
+    return h;
+}
+#endif
+
+#if defined(TVX_CASE_AVX2)
+#define TVX_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
+
+// Whether the CPU runs the AVX2 forms. Safe to call before the library's
+// constructors have run, as a load-time resolver does.
+bool cpu_has_avx2() noexcept;
+
+// Lanes as Lanes, 32 bytes wide.
+template <typename Unit>
+struct Wide;
+template <>
+struct Wide<unsigned char> {
+    static TVX_AVX2_INLINE __m256i eq(__m256i a, __m256i b) noexcept { return _mm256_cmpeq_epi8(a, b); }
+    static TVX_AVX2_INLINE __m256i add(__m256i a, __m256i b) noexcept { return _mm256_add_epi8(a, b); }
+    static TVX_AVX2_INLINE __m256i less(__m256i a, __m256i b) noexcept { return _mm256_cmpgt_epi8(b, a); }
+    static TVX_AVX2_INLINE __m256i min(__m256i a, __m256i b) noexcept { return _mm256_min_epu8(a, b); }
+};
+template <>
+struct Wide<char16_t> {
+    static TVX_AVX2_INLINE __m256i eq(__m256i a, __m256i b) noexcept { return _mm256_cmpeq_epi16(a, b); }
+    static TVX_AVX2_INLINE __m256i add(__m256i a, __m256i b) noexcept { return _mm256_add_epi16(a, b); }
+    static TVX_AVX2_INLINE __m256i less(__m256i a, __m256i b) noexcept { return _mm256_cmpgt_epi16(b, a); }
+    static TVX_AVX2_INLINE __m256i min(__m256i a, __m256i b) noexcept { return _mm256_min_epu16(a, b); }
+};
+
+// What lower32 and differ32 add, compare with and set, in each lane width.
+// Read from memory, where the compiler would build each from an immediate
+// in two or three instructions, as many as the rest of a short head takes.
+struct alignas(32) FoldConstants {
+    std::uint8_t shift8[32], bound8[32], bit8[32], small_shift8[32];
+    std::uint16_t shift16[16], bound16[16], bit16[16], small_shift16[16];
+};
+#if defined(__ELF__)  // hidden, so read straight from this library's own data
+extern const FoldConstants kFold32 __attribute__((visibility("hidden")));  // case_blocks.cpp
+#else
+extern const FoldConstants kFold32;
+#endif
+
+template <typename Unit>
+TVX_AVX2_INLINE __m256i fold_constant(int k) noexcept
+{
+    const void *p = sizeof(Unit) == 1 ? static_cast<const void *>(&kFold32.shift8[0] + 32 * k)
+                                      : static_cast<const void *>(&kFold32.shift16[0] + 16 * k);
+    return _mm256_load_si256(static_cast<const __m256i *>(p));
+}
+
+// 0x20 set in each lane holding a capital ASCII letter, as case_bit.
+template <typename Unit>
+TVX_AVX2_INLINE __m256i lower32(__m256i v) noexcept
+{
+    using L = Wide<Unit>;
+    __m256i moved = L::add(v, fold_constant<Unit>(0));
+    return _mm256_or_si256(v, _mm256_and_si256(L::less(moved, fold_constant<Unit>(1)), fold_constant<Unit>(2)));
+}
+
+// The bits by which x and y differ, but for the case bit of a letter: zero
+// in the lanes where they are alike. Folding x alone suffices: the case bit
+// may differ only where x, in either case, is a letter.
+template <Fold F, typename Unit>
+TVX_AVX2_INLINE __m256i differ32(__m256i x, __m256i y) noexcept
+{
+    using L = Wide<Unit>;
+    __m256i d = _mm256_xor_si256(x, y);
+    if (F == Fold::none)
+        return d;
+    __m256i small = _mm256_or_si256(x, fold_constant<Unit>(2));
+    __m256i letter = L::less(L::add(small, fold_constant<Unit>(3)), fold_constant<Unit>(1));
+    return _mm256_andnot_si256(_mm256_and_si256(letter, fold_constant<Unit>(2)), d);
+}
+
+// The 32 bytes from a and b as lanes that are zero where the comparison
+// stops: all ones where the units are alike, or, with Terminated, the first
+// string's unit, which is zero at its terminator.
+template <Fold F, bool Terminated, typename Unit>
+TVX_AVX2_INLINE __m256i go_lanes32(const Unit *a, const Unit *b) noexcept
+{
+    using L = Wide<Unit>;
+    __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(a));
+    __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b));
+    __m256i go = L::eq(differ32<F, Unit>(x, y), _mm256_setzero_si256());
+    return Terminated ? L::min(go, x) : go;
+}
+
+// A bit per byte of go where it is zero.
+template <typename Unit>
+TVX_AVX2_INLINE unsigned zero_lanes32(__m256i go) noexcept
+{
+    return static_cast<unsigned>(_mm256_movemask_epi8(Wide<Unit>::eq(go, _mm256_setzero_si256())));
+}
+
+template <Fold F, bool Terminated, typename Unit>
+TVX_AVX2_INLINE unsigned stops32(const Unit *a, const Unit *b) noexcept
+{
+    return zero_lanes32<Unit>(go_lanes32<F, Terminated>(a, b));
+}
+
+// head_sse2 in one block.
+template <bool Terminated, typename Unit>
+TVX_AVX2_INLINE Head head_avx2(const Unit *a, const Unit *b) noexcept
+{
+    using L = Wide<Unit>;
+    if (!head_fits(a, b)) [[unlikely]]
+        return {0, 0, 0, 0, false};
+    __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(a));
+    __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b));
+    __m256i fx = lower32<Unit>(x), fy = lower32<Unit>(y);
+    __m256i go = L::eq(fx, fy);  // as go_lanes32
+    if (Terminated)
+        go = L::min(go, x);
+    Head h{zero_lanes32<Unit>(go), 0, 0, 0, true};
+    if constexpr (sizeof(Unit) == 1) {
+        h.ge = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_max_epu8(fx, fy), fx)));
+        h.le = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(fx, fy), fx)));
+        h.high = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_or_si256(x, y)));
+    }
+    return h;
+}
+#endif
+
+// The stop within the first two blocks, read at once where both pages hold
+// them, as they do for most short strings: true with i the stop (at most
+// n); false with i the units seen alike (none where the blocks were not
+// read) for a longer scan to go on from.
+template <Fold F, bool Terminated, typename Unit>
+__attribute__((always_inline)) inline bool head_stop(const Unit *a, const Unit *b, std::size_t n,
+                                                     std::size_t &i) noexcept
+{
+    i = 0;
+    if (n == 0)  // nothing may be read
+        return true;
+#if defined(TVX_SSE2)
+    constexpr std::size_t units = 16 / sizeof(Unit);
+    if (!within_page(a, 32) || !within_page(b, 32))  // units past n never decide
+        return false;
+    __m128i go0 = block_goes_on<F, Terminated>(a, b), go1 = block_goes_on<F, Terminated>(a + units, b + units);
+    if (unsigned m =
+            ~(static_cast<unsigned>(_mm_movemask_epi8(go0)) | static_cast<unsigned>(_mm_movemask_epi8(go1)) << 16)) {
+        std::size_t at = unit_of<Unit>(m);
+        i = at < n ? at : n;
+        return true;
+    }
+    i = 2 * units < n ? 2 * units : n;
+    return i == n;
+#else
+    (void)a, (void)b;
+    return false;
+#endif
+}
+
+// first_stop_plain a block at a time: the first two blocks inline, then the
+// long scan.
+template <Fold F, bool Terminated, typename Unit>
+inline std::size_t first_stop(const Unit *a, const Unit *b, std::size_t n) noexcept
+{
+    std::size_t i;
+    if (head_stop<F, Terminated>(a, b, n, i))
+        return i;
+#if defined(TVX_SSE2)
+    return i + scan_long<F, Terminated>(a + i, b + i, n - i);
+#else
+    return first_stop_plain<F, Terminated>(a, b, n);
+#endif
+}
+
+// Changes the case of n units in place, whole blocks first.
+template <typename Unit>
+void map(Unit *s, std::size_t n, bool upper) noexcept
+{
+    const int from = upper ? 'a' : 'A';
+    std::size_t i = 0;
+#if defined(TVX_SSE2)
+    for (constexpr std::size_t units = 16 / sizeof(Unit); n - i >= units; i += units) {
+        auto *p = reinterpret_cast<__m128i *>(s + i);
+        __m128i v = _mm_loadu_si128(p);
+        _mm_storeu_si128(p, _mm_xor_si128(v, case_bit<Unit>(v, from)));
+    }
+#endif
+    for (; i < n; ++i)
+        if (Unit u = read_unit(s + i); static_cast<Unit>(u - from) <= 25)
+            write_unit(s + i, static_cast<Unit>(u ^ 0x20));
+}
+
+}  // namespace tvx::ascii

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// The AVX2 kernels. This file alone is built with AVX2 (and BMI, BMI2)
+// instructions; nothing here runs before the dispatcher has seen the CPU
+// support them.
+#include "kernels/wide_vec.h"
+
+#if !defined(TVX_SANITIZED)
+#include <immintrin.h>
+
+namespace tvx {
+namespace {
+
+struct Avx2 {
+    using Vec = __m256i;
+    static constexpr std::uintptr_t kBytes = 32;
+    static TVX_VECTOR_STEP Vec load(const char16_t *p) noexcept
+    {
+        return _mm256_load_si256(reinterpret_cast<const Vec *>(p));
+    }
+    // In a register: the compiler would otherwise read memory once per use.
+    static TVX_VECTOR_STEP Vec loadu(const char16_t *p) noexcept
+    {
+        Vec v = _mm256_loadu_si256(reinterpret_cast<const Vec *>(p));
+        asm("" : "+x"(v));
+        return v;
+    }
+    // Folded into the instruction that uses it, where it is used once.
+    static TVX_VECTOR_STEP Vec loadu_operand(const char16_t *p) noexcept
+    {
+        return _mm256_loadu_si256(reinterpret_cast<const Vec *>(p));
+    }
+    static Vec splat(char16_t c) noexcept { return _mm256_set1_epi16(static_cast<short>(c)); }
+    static Vec eq(Vec a, Vec b) noexcept { return _mm256_cmpeq_epi16(a, b); }
+    static Vec min(Vec a, Vec b) noexcept { return _mm256_min_epu16(a, b); }
+    static Vec xor_(Vec a, Vec b) noexcept { return _mm256_xor_si256(a, b); }
+    static Mask mask(Vec v) noexcept { return static_cast<Mask>(_mm256_movemask_epi8(v)); }
+    // Bit i set where unit i of a, then of b, is zero: signed saturation
+    // keeps zero and nothing else at zero, and the pack works per half, so
+    // its quarters go back in order.
+    static Mask zero_units(Vec a, Vec b) noexcept
+    {
+        Vec packed = _mm256_permute4x64_epi64(_mm256_packs_epi16(a, b), 0xD8);
+        return static_cast<Mask>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(packed, _mm256_setzero_si256())));
+    }
+    // The lowest set bit's index of a mask that has one, as a size: the
+    // count's own instruction, where a count as int would be widened again.
+    static std::size_t lowest(std::uint32_t m) noexcept { return _tzcnt_u32(m); }
+};
+
+}  // namespace
+
+extern const WideKernels avx2_table = kernels_for<Avx2>;
+
+}  // namespace tvx
+
+#endif

@@ -1,0 +1,480 @@
+// SPDX-License-Identifier: MIT
+#include <tavix/tavix.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <random>
+#include <string>
+
+#include "guarded_pages.h"
+
+#ifdef _WIN32  // the C run-time's names for these
+inline int setenv(const char *name, const char *value, int) { return _putenv_s(name, value); }
+inline int unsetenv(const char *name) { return _putenv_s(name, ""); }
+inline void tzset() { _tzset(); }
+#endif
+
+namespace {
+
+// Each byte of an ASCII or byte string as the code unit of the same value.
+std::u16string widen(const std::string &s)
+{
+    std::u16string w;
+    for (unsigned char c : s)
+        w.push_back(c);
+    return w;
+}
+
+// Fills: count < 0 stands for the whole-string forms.
+struct FillCase {
+    std::string str;
+    int32_t c;
+    int64_t count;
+    std::string want;  // the whole buffer after the call, guard bytes included
+};
+const FillCase fill_cases[] = {
+    {std::string("hello\0##", 8), 'x', -1, std::string("xxxxx\0##", 8)},
+    {std::string("\0##", 3), 'x', -1, std::string("\0##", 3)},
+    {std::string("abc\0#", 5), 0, -1, std::string("\0\0\0\0#", 5)},
+    {std::string("hello\0##", 8), 'x', 3, std::string("xxxlo\0##", 8)},
+    {std::string("hello\0##", 8), 'x', 5, std::string("xxxxx\0##", 8)},
+    {std::string("hello\0##", 8), 'x', 99, std::string("xxxxx\0##", 8)},
+    {std::string("hello\0##", 8), 'x', 0, std::string("hello\0##", 8)},
+    {std::string("\0##", 3), 'x', 4, std::string("\0##", 3)},
+    {std::string("abc\0#", 5), 0, 1, std::string("\0bc\0#", 5)},
+    {std::string("abc\0#", 5), 0x10041, 2, std::string("AAc\0#", 5)},  // low 8 and low 16 bits
+};
+
+TEST(Fill, NarrowAndWideOverwriteUpToTheTerminatorOnly)
+{
+    for (const FillCase &k : fill_cases) {
+        SCOPED_TRACE(testing::Message() << k.str.c_str() << " c " << k.c << " count " << k.count);
+        std::string n = k.str;
+        std::u16string w = widen(k.str);
+        if (k.count < 0) {
+            EXPECT_EQ(_Strset(n.data(), k.c), n.data());
+            EXPECT_EQ(_Wcsset(w.data(), k.c), w.data());
+        } else {
+            auto count = static_cast<uint32_t>(k.count);
+            EXPECT_EQ(_Strnset(n.data(), k.c, count), n.data());
+            EXPECT_EQ(_Wcsnset(w.data(), k.c, count), w.data());
+        }
+        EXPECT_EQ(n, k.want);
+        EXPECT_EQ(w, widen(k.want));
+    }
+}
+
+TEST(Fill, WideUsesTheLow16BitsOfTheCharacter)
+{
+    std::u16string w = u"abc";
+    _Wcsset(w.data(), 0x1263A);
+    EXPECT_EQ(w, u"\x263A\x263A\x263A");
+    w = u"abc";
+    _Wcsnset(w.data(), 0x10041, 2);
+    EXPECT_EQ(w, u"AAc");
+}
+
+TEST(Reverse, NarrowAndWideReverseUnitsBeforeTheTerminator)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"abc", "cba"}, {"ab", "ba"}, {"", ""}, {"a", "a"}, {"abcd", "dcba"},
+        {"\xC3\xA9x", "x\xA9\xC3"},  // a multi-byte character's bytes are reversed too
+    };
+    for (const auto &[in, want] : cases) {
+        SCOPED_TRACE(in);
+        std::string n = in + '\0' + '#';
+        std::u16string w = widen(n);
+        EXPECT_EQ(_Strrev(n.data()), n.data());
+        EXPECT_EQ(_Wcsrev(w.data()), w.data());
+        EXPECT_EQ(n, want + '\0' + '#');
+        EXPECT_EQ(w, widen(want + '\0' + '#'));
+    }
+    std::u16string pair = u"\xD83D\xDE00" u"a";
+    _Wcsrev(pair.data());
+    EXPECT_EQ(pair, u"a\xDE00\xD83D");
+}
+
+char16_t c_upper(char16_t u) { return u >= 'a' && u <= 'z' ? u - 0x20 : u; }
+char16_t c_lower(char16_t u) { return u >= 'A' && u <= 'Z' ? u + 0x20 : u; }
+
+TEST(CaseConversion, CLocaleChangesOnlyAsciiLetters)
+{
+    std::string n = "abc-xyz 1";
+    EXPECT_EQ(_Strupr(n.data()), n.data());
+    EXPECT_EQ(n, "ABC-XYZ 1");
+    EXPECT_EQ(_Strlwr(n.data()), n.data());
+    EXPECT_EQ(n, "abc-xyz 1");
+    std::u16string w = u"abc-XYZ 1";
+    EXPECT_EQ(_Wcsupr(w.data()), w.data());
+    EXPECT_EQ(w, u"ABC-XYZ 1");
+    EXPECT_EQ(_Wcslwr(w.data()), w.data());
+    EXPECT_EQ(w, u"abc-xyz 1");
+}
+
+// Every byte value and every code unit, at each start offset, so each value
+// sits in every lane of a word and in the tail; the guard after the
+// terminator must stay.
+TEST(CaseConversion, EveryUnitFollowsTheAsciiRule)
+{
+    std::string bytes;
+    for (int b = 1; b < 256; ++b)
+        bytes.push_back(static_cast<char>(b));
+    std::u16string units;
+    for (int u = 1; u < 65536; ++u)
+        units.push_back(static_cast<char16_t>(u));
+    for (std::size_t offset = 0; offset < 8; ++offset) {
+        SCOPED_TRACE(offset);
+        for (bool upper : {true, false}) {
+            std::string n = bytes.substr(offset) + '\0' + 'a';
+            std::string nwant = n;
+            for (std::size_t i = 0; i + 2 < n.size(); ++i)
+                nwant[i] = static_cast<char>((upper ? c_upper : c_lower)(static_cast<unsigned char>(n[i])));
+            (upper ? _Strupr : _Strlwr)(n.data());
+            EXPECT_EQ(n, nwant);
+            std::u16string w = units.substr(offset) + u'\0' + u'a';
+            std::u16string wwant = w;
+            for (std::size_t i = 0; i + 2 < w.size(); ++i)
+                wwant[i] = (upper ? c_upper : c_lower)(w[i]);
+            (upper ? _Wcsupr : _Wcslwr)(w.data());
+            EXPECT_EQ(w, wwant);
+        }
+    }
+}
+
+// Case-blind comparisons: the narrow forms give the sign, the wide ones the
+// difference of the folded units.
+struct IcmpCase {
+    std::string a;
+    std::string b;
+    int32_t narrow;
+    int32_t wide;
+};
+const IcmpCase icmp_cases[] = {
+    {"abc", "ABD", -1, -1},
+    {"_", "A", -1, '_' - 'a'},
+    {"ab", "AB", 0, 0},
+    {"b", "A", 1, 1},
+    {"", "", 0, 0},
+    {"a", "", 1, 'a'},
+    {"", "a", -1, -'a'},
+    {"abc", "ABCD", -1, -'d'},
+    {"Z", "a", 1, 'z' - 'a'},
+    {"[", "a", -1, '[' - 'a'},
+    {"@", "`", -1, '@' - '`'},
+    {"\xC0", "\xE0", -1, -32},  // letters outside ASCII have no case in "C"
+    {"\xE0", "\x01", 1, 0xE0 - 1},
+    {"HELLO WORLD, THIS IS LONG", "hello world, this is long", 0, 0},
+};
+
+TEST(CaseBlindCompare, StricmpAndWcsicmp)
+{
+    for (const IcmpCase &k : icmp_cases) {
+        SCOPED_TRACE(k.a + " / " + k.b);
+        EXPECT_EQ(_Stricmp(k.a.c_str(), k.b.c_str()), k.narrow);
+        EXPECT_EQ(_Stricmp(k.b.c_str(), k.a.c_str()), -k.narrow);
+        EXPECT_EQ(_Wcsicmp(widen(k.a).c_str(), widen(k.b).c_str()), k.wide);
+        EXPECT_EQ(_Wcsicmp(widen(k.b).c_str(), widen(k.a).c_str()), -k.wide);
+    }
+}
+
+TEST(CaseBlindCompare, WideUnitsAboveAByteKeepTheirCase)
+{
+    EXPECT_EQ(_Wcsicmp(u"\x0141", u"\x0161"), -32);
+    EXPECT_EQ(_Wcsicmp(u"\xFF21", u"\xFF41"), -32);
+    EXPECT_EQ(_Wcsicmp(u"\xFFFF", u"a"), 0xFFFF - 'a');
+    EXPECT_EQ(_Wcsnicmp(u"a", u"\xFFFF", 1), 'a' - 0xFFFF);
+}
+
+struct NicmpCase {
+    std::string a;
+    std::string b;
+    uint32_t count;
+    int32_t narrow;
+    int32_t wide;
+};
+const NicmpCase nicmp_cases[] = {
+    {"abcX", "ABCy", 3, 0, 0},
+    {"abcX", "ABCy", 4, -1, 'x' - 'y'},
+    {"a", "", 5, 1, 'a'},
+    {"", "a", 5, -1, -'a'},
+    {"ABC", "abd", 2, 0, 0},
+    {"ABC", "abd", 3, -1, -1},
+    {"a", "b", 0, 0, 0},
+    {"a", "aB", 5, -1, -'b'},
+    {"ab", "AB", 99, 0, 0},
+    {"_", "A", 1, -1, '_' - 'a'},
+    {"abcdef", "ABCDEG", 5, 0, 0},
+    {"abcdef", "ABCDEG", 6, -1, -1},
+    {"\xC0x", "\xE0x", 1, -1, -32},
+};
+
+TEST(CaseBlindCompare, StrnicmpAndWcsnicmp)
+{
+    for (const NicmpCase &k : nicmp_cases) {
+        SCOPED_TRACE(testing::Message() << k.a << " / " << k.b << " count " << k.count);
+        EXPECT_EQ(_Strnicmp(k.a.c_str(), k.b.c_str(), k.count), k.narrow);
+        EXPECT_EQ(_Strnicmp(k.b.c_str(), k.a.c_str(), k.count), -k.narrow);
+        EXPECT_EQ(_Wcsnicmp(widen(k.a).c_str(), widen(k.b).c_str(), k.count), k.wide);
+        EXPECT_EQ(_Wcsnicmp(widen(k.b).c_str(), widen(k.a).c_str(), k.count), -k.wide);
+    }
+}
+
+// A difference, or an end, at each position of a long text, so it falls in
+// every lane of a word and in the bytes after the last whole word.
+TEST(CaseBlindCompare, DecidesAtEveryPosition)
+{
+    const std::string lower(40, 'q'), upper(40, 'Q');
+    for (std::size_t at = 0; at < lower.size(); ++at) {
+        SCOPED_TRACE(at);
+        std::string x = lower, y = upper;
+        x[at] = 'M';
+        y[at] = 'n';
+        EXPECT_EQ(_Stricmp(x.c_str(), y.c_str()), -1);
+        EXPECT_EQ(_Strnicmp(y.c_str(), x.c_str(), 40), 1);
+        EXPECT_EQ(_Strnicmp(x.c_str(), y.c_str(), static_cast<uint32_t>(at)), 0);
+        EXPECT_EQ(_Wcsicmp(widen(x).c_str(), widen(y).c_str()), 'm' - 'n');
+        const std::string shorter = upper.substr(0, at);
+        EXPECT_EQ(_Stricmp(lower.c_str(), shorter.c_str()), 1);
+        EXPECT_EQ(_Stricmp(shorter.c_str(), lower.c_str()), -1);
+        EXPECT_EQ(_Strnicmp(shorter.c_str(), lower.c_str(), 40), -1);
+        EXPECT_EQ(_Stricmp(lower.substr(0, at).c_str(), shorter.c_str()), 0);
+    }
+}
+
+#ifdef __unix__
+// Strings that end just before an unreadable page are compared without
+// touching it.
+TEST(CaseBlindCompare, NeverReadsPastTheStringsPage)
+{
+    GuardedPages pages;
+    const std::size_t page = pages.page();
+    char *base = pages.end_bytes() - page;
+    for (std::size_t length = 0; length < 40; ++length) {
+        SCOPED_TRACE(length);
+        char *a = base + page - length - 1;
+        char *b = base + page / 2 - length - 1;
+        std::memset(a, 'k', length + 1);
+        std::memset(b, 'K', length + 1);
+        a[length] = b[length] = '\0';
+        EXPECT_EQ(_Stricmp(a, b), 0);
+        EXPECT_EQ(_Stricmp(b, a), 0);
+        EXPECT_EQ(_Strnicmp(a, b, 100), 0);
+        EXPECT_EQ(_Strnicmp(b, a, 100), 0);
+        auto *wa = reinterpret_cast<char16_t *>(base + page) - length - 1;
+        auto *wb = reinterpret_cast<char16_t *>(base + page / 2) - length - 1;
+        for (std::size_t i = 0; i < length; ++i) {
+            wa[i] = u'k';
+            wb[i] = u'K';
+        }
+        wa[length] = wb[length] = 0;
+        EXPECT_EQ(_Wcsicmp(wa, wb), 0);
+        EXPECT_EQ(_Wcsnicmp(wb, wa, 100), 0);
+    }
+}
+#endif
+
+// The five comparisons on random text of every length up to 300 units, its
+// end at every distance up to a block from a page that cannot be read,
+// against a unit loop. The loop decides each position by the export itself
+// on that one pair of units alone, so it holds in any locale.
+struct Placement {
+    GuardedPages a, b;
+    template <typename Unit>
+    std::pair<Unit *, Unit *> put(const std::basic_string<Unit> &x, const std::basic_string<Unit> &y,
+                                  std::size_t gap_x, std::size_t gap_y)
+    {
+        auto *px = reinterpret_cast<Unit *>(a.end_bytes() - gap_x - (x.size() + 1) * sizeof(Unit));
+        auto *py = reinterpret_cast<Unit *>(b.end_bytes() - gap_y - (y.size() + 1) * sizeof(Unit));
+        std::memcpy(px, x.c_str(), (x.size() + 1) * sizeof(Unit));
+        std::memcpy(py, y.c_str(), (y.size() + 1) * sizeof(Unit));
+        return {px, py};
+    }
+};
+
+int32_t one_pair(unsigned char x, unsigned char y)
+{
+    const char a[2] = {static_cast<char>(x), 0}, b[2] = {static_cast<char>(y), 0};
+    return _Memicmp(a, b, 1);
+}
+int32_t one_pair(char16_t x, char16_t y)
+{
+    const char16_t a[2] = {x, 0}, b[2] = {y, 0};
+    return _Wcsnicmp(a, b, 1);
+}
+
+// What the comparison of at most n units gives, unit by unit; stop_at_end
+// for the string forms.
+template <typename Unit>
+int32_t unit_loop(const std::basic_string<Unit> &x, const std::basic_string<Unit> &y, std::size_t n, bool stop_at_end)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        Unit u = i < x.size() ? x[i] : 0, v = i < y.size() ? y[i] : 0;
+        if (int32_t d = one_pair(u, v))
+            return d;
+        if (stop_at_end && u == 0)
+            return 0;
+    }
+    return 0;
+}
+
+template <typename Unit>
+void check_against_unit_loop(const char *locale)
+{
+    ASSERT_NE(Setlocale(TAVIX_LC_CTYPE, locale), nullptr);
+    // Letters of either case in ASCII and past it, and the Turkish i's.
+    const std::basic_string<Unit> pool = {'a', 'A', 'z', 'Z', '@', '[', '`', '{', 'q', 'Q', 'i',
+                                          'I', 0x80, 0xC0, 0xE0, 0xC4, 0xE4, 0xDD, 0xFD};
+    std::mt19937 rng(11);
+    Placement place;
+    for (std::size_t len = 0; len <= 300; ++len) {
+        for (int round = 0; round < 3; ++round) {
+            std::basic_string<Unit> x, y;
+            for (std::size_t i = 0; i < len; ++i)
+                x += pool[rng() % pool.size()];
+            for (Unit u : x)  // the same text, each letter's case at random
+                y += static_cast<Unit>(u >= 'A' && rng() % 2 ? u ^ 0x20 : u);
+            if (len && round > 0)
+                y[rng() % len] = pool[rng() % pool.size()];
+            if (round == 2)
+                y.resize(rng() % (len + 1));
+            // Ends within a block of the page's end, or far enough from it
+            // for the first blocks to be read at once; wide text at odd
+            // addresses too.
+            auto gap = [&] {
+                std::size_t units = rng() % 2 ? rng() % 20 : 32 + rng() % 64;
+                return units * sizeof(Unit) + (sizeof(Unit) > 1 ? rng() % 2 : 0);
+            };
+            auto [a, b] = place.put(x, y, gap(), gap());
+            SCOPED_TRACE(testing::Message() << locale << " len " << len << " round " << round);
+            const std::size_t n = std::min(x.size(), y.size()), all = std::max(x.size(), y.size()) + 1;
+            const auto count = static_cast<uint32_t>(rng() % (all + 2));
+            if constexpr (sizeof(Unit) == 1) {
+                auto *na = reinterpret_cast<const char *>(a), *nb = reinterpret_cast<const char *>(b);
+                EXPECT_EQ(_Stricmp(na, nb), unit_loop(x, y, all, true));
+                EXPECT_EQ(_Strnicmp(na, nb, count), unit_loop(x, y, count, true));
+                EXPECT_EQ(_Memicmp(na, nb, static_cast<uint32_t>(n)), unit_loop(x, y, n, false));
+            } else {
+                EXPECT_EQ(_Wcsicmp(a, b), unit_loop(x, y, all, true));
+                EXPECT_EQ(_Wcsnicmp(a, b, count), unit_loop(x, y, count, true));
+            }
+            if (testing::Test::HasFailure())
+                return;
+        }
+    }
+}
+
+TEST(CaseBlindCompare, AgreesWithAUnitLoopBeforeAnUnreadablePage)
+{
+    // Folds that agree with "C"'s on ASCII, and Turkish, whose does not.
+    for (const char *locale : {"C", "german", "turkish"}) {
+        check_against_unit_loop<unsigned char>(locale);
+        check_against_unit_loop<char16_t>(locale);
+    }
+    Setlocale(TAVIX_LC_CTYPE, "C");
+}
+
+TEST(CaseBlindCompare, CountZeroReadsNeitherString)
+{
+    EXPECT_EQ(_Strnicmp(nullptr, nullptr, 0), 0);
+    EXPECT_EQ(_Memicmp(nullptr, nullptr, 0), 0);
+    EXPECT_EQ(_Wcsnicmp(nullptr, nullptr, 0), 0);
+}
+
+// Date and time: the same text strftime makes of the local time read just
+// before or just after the call, in two fixed zones, neither of them UTC.
+struct Clock {
+    char *(TAVIX_CALL *narrow)(char *);
+    char16_t *(TAVIX_CALL *wide)(char16_t *);
+    const char *format;
+    char separator;
+};
+
+std::string local_text(std::time_t t, const char *format)
+{
+    std::tm tm{};
+#ifdef _WIN32
+    localtime_s(&tm, &t);
+#else
+    localtime_r(&t, &tm);
+#endif
+    char out[16];
+    std::strftime(out, sizeof out, format, &tm);
+    return out;
+}
+
+// The export's text, retried until the clock did not move across the call.
+template <typename Unit>
+std::string read_clock(Unit *(TAVIX_CALL *fn)(Unit *), const char *format)
+{
+    for (;;) {
+        std::time_t before = std::time(nullptr);
+        Unit buf[10];
+        for (Unit &u : buf)
+            u = '#';
+        EXPECT_EQ(fn(buf), buf);
+        std::string got;
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_LT(static_cast<unsigned>(buf[i]), 0x80u);
+            got.push_back(static_cast<char>(buf[i]));
+        }
+        EXPECT_EQ(buf[8], Unit{0});
+        EXPECT_EQ(buf[9], Unit{'#'});
+        std::time_t after = std::time(nullptr);
+        if (local_text(before, format) == local_text(after, format)) {
+            EXPECT_EQ(got, local_text(before, format));
+            return got;
+        }
+    }
+}
+
+TEST(DateTime, WritesTheLocalDateAndTime)
+{
+    const Clock clocks[] = {{_Strdate, _WStrdate, "%m/%d/%y", '/'}, {_Strtime, _WStrtime, "%H:%M:%S", ':'}};
+    const char *saved = std::getenv("TZ");
+    std::string keep = saved ? saved : "";
+    for (int zone = 0; zone < 2; ++zone) {
+        setenv("TZ", zone == 0 ? "AAA-5" : "BBB+3", 1);
+        tzset();
+        for (const Clock &c : clocks) {
+            SCOPED_TRACE(c.format);
+            std::string narrow = read_clock(c.narrow, c.format);
+            std::string wide = read_clock(c.wide, c.format);
+            EXPECT_EQ(narrow[2], c.separator);
+            EXPECT_EQ(narrow[5], c.separator);
+            EXPECT_EQ(wide.size(), 8u);
+        }
+    }
+    saved ? setenv("TZ", keep.c_str(), 1) : unsetenv("TZ");
+    tzset();
+}
+
+// A host that changes TZ and never calls tzset itself still gets the time of
+// the new zone, as the C library's own localtime gives it.
+TEST(DateTime, FollowsAZoneChangedSinceTheLastCall)
+{
+    const char *saved = std::getenv("TZ");
+    std::string keep = saved ? saved : "";
+    setenv("TZ", "AAA-5", 1);
+    tzset();
+    char buf[9];
+    _Strtime(buf);  // the library has now seen the first zone
+    for (const char *zone : {"BBB+3", "CCC+3"}) {
+        setenv("TZ", zone, 1);
+        std::time_t before = std::time(nullptr);
+        _Strtime(buf);
+        std::time_t after = std::time(nullptr);
+        tzset();
+        if (local_text(before, "%H:%M:%S") == local_text(after, "%H:%M:%S")) {
+            EXPECT_EQ(std::string(buf), local_text(before, "%H:%M:%S")) << zone;
+            break;
+        }
+    }
+    saved ? setenv("TZ", keep.c_str(), 1) : unsetenv("TZ");
+    tzset();
+}
+
+}  // namespace
