@@ -52,7 +52,7 @@ private:
 
 // The header's prototypes are only compared with, never called: nothing here
 // links against the library.
-#define TAVIX_BIND_(ordinal, name, result, args)                                                                \
+#define TAVIX_BIND_(ordinal, name, result, args, note)                                                                \
     using name##_t = TAVIX_KIND_##result(TAVIX_CALL *)(TAVIX_KINDS(args));                                      \
     static_assert(std::is_same_v<name##_t, decltype(&::name)>, "binding differs from <tavix/tavix.h>: " #name); \
     inline Binding<name##_t> name{#name};

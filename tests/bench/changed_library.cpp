@@ -84,7 +84,7 @@ template <bool Changed, class R, class... A> R Call(R(TAVIX_CALL *real)(A...), A
 #define SELECT2_(prefix, n, args) SELECT3_(prefix, n, args)
 #define SELECT3_(prefix, n, args) prefix##n args
 
-#define FORWARD_(ordinal, name, result, args) \
+#define FORWARD_(ordinal, name, result, args, note) \
     extern "C" TAVIX_API TAVIX_KIND_##result TAVIX_CALL name(SELECT_ARGS_(P_, args)) \
     { \
         using Fn = TAVIX_KIND_##result(TAVIX_CALL *)(TAVIX_KINDS(args)); \

@@ -295,7 +295,7 @@ void DialogsTest::controls()
 void DialogsTest::everyNameCallsItsExport()
 {
     QHash<QString, long (*)()> calls;
-#define TAVIX_CALLS_(ordinal, name, result, args) calls.insert(QStringLiteral(#name), [] { return Tavix::name.calls(); });
+#define TAVIX_CALLS_(ordinal, name, result, args, note) calls.insert(QStringLiteral(#name), [] { return Tavix::name.calls(); });
     TAVIX_EXPORT_TABLE(TAVIX_CALLS_)
 #undef TAVIX_CALLS_
     for (bool pointers : {true, false}) {

@@ -42,7 +42,7 @@ std::vector<std::string> kinds(std::string list)
 const std::vector<Entry> &table()
 {
     static const std::vector<Entry> entries = {
-#define TVX_ENTRY(ordinal, name, result, args) {ordinal, #name, #result, kinds(#args)},
+#define TVX_ENTRY(ordinal, name, result, args, note) {ordinal, #name, #result, kinds(#args)},
         TAVIX_EXPORT_TABLE(TVX_ENTRY)
 #undef TVX_ENTRY
     };

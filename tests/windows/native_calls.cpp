@@ -57,7 +57,7 @@ struct Typed {
 // <windows.h> defines VOID, a kind of the table.
 #pragma push_macro("VOID")
 #undef VOID
-#define TVX_TYPED(ordinal, name, result, args) \
+#define TVX_TYPED(ordinal, name, result, args, note) \
     {#name, &Caller<TAVIX_KIND_##result (*)(TAVIX_KINDS(args))>::call},
 constexpr Typed kTyped[] = {TAVIX_EXPORT_TABLE(TVX_TYPED)};
 #undef TVX_TYPED

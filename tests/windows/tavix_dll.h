@@ -41,7 +41,7 @@ constexpr uint32_t arity(std::string_view args)
     return n;
 }
 
-#define TVX_ROW(ordinal, name, result, args) \
+#define TVX_ROW(ordinal, name, result, args, note) \
     {ordinal, #name, arity(#args), std::string_view(#result) == "DOUBLE", ordinal >= 300},
 inline constexpr Export kExports[] = {TAVIX_EXPORT_TABLE(TVX_ROW)};
 #undef TVX_ROW

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
-#define TVX_CHECK(ordinal, name, result, args)                                                             \
+#define TVX_CHECK(ordinal, name, result, args, note)                                                             \
     static_assert(std::is_same_v<decltype(&::name), TAVIX_KIND_##result(TAVIX_CALL *)(TAVIX_KINDS(args))>, \
                   "prototype of " #name " differs from the export table");
 TAVIX_EXPORT_TABLE(TVX_CHECK)
@@ -17,7 +17,7 @@ TAVIX_EXPORT_TABLE(TVX_CHECK)
 namespace {
 
 constexpr int kOrdinals[] = {
-#define TVX_ORDINAL(ordinal, name, result, args) ordinal,
+#define TVX_ORDINAL(ordinal, name, result, args, note) ordinal,
     TAVIX_EXPORT_TABLE(TVX_ORDINAL)
 #undef TVX_ORDINAL
 };
