@@ -10,7 +10,7 @@ jobs=$(nproc)
 fuzz_seconds=${TAVIX_FUZZ_SECONDS:-30}
 
 echo "== Release build and tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVIX_BUILD_TESTS=ON -DTAVIX_BUILD_PERF=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 

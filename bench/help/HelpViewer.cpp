@@ -35,6 +35,17 @@ arrow keys, to read it on the right.
 // heading is the contents topic.
 QString AnchorOf(const QString &title) { return title.trimmed().toLower(); }
 
+// A help file named without a folder: beside the program in a build tree,
+// else in the installed bench's data folder.
+QString HelpFilePath(const QString &file)
+{
+    const QDir bin(QCoreApplication::applicationDirPath());
+    const QString beside = bin.filePath(file);
+    if (QDir::isAbsolutePath(file) || QFileInfo::exists(beside))
+        return beside;
+    return QDir::cleanPath(bin.filePath(QStringLiteral(TAVIX_BENCH_DATADIR "/") + file));
+}
+
 }  // namespace
 
 HelpViewer::HelpViewer(QWidget *owner)
@@ -72,10 +83,7 @@ HelpViewer::HelpViewer(QWidget *owner)
 
 void HelpViewer::ShowContents(const QString &file)
 {
-    QString path = file;
-    if (QDir::isRelativePath(path))
-        path = QDir(QCoreApplication::applicationDirPath()).filePath(file);
-    QFile in(path);
+    QFile in(HelpFilePath(file));
     if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
         title_ = QStringLiteral("Help");
         Fill({{QStringLiteral("contents"), QStringLiteral("Contents"),

@@ -11,10 +11,11 @@
 set -uo pipefail
 bin=$1 mode=$2
 if [[ "$mode" == nodisplay ]]; then
-    err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$bin/Tavix" 2>&1 >/dev/null)
+    err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$bin/Tavix" --record-window 2>&1 >/dev/null)
     rc=$?
     [[ $rc -ne 0 && $rc -ne 124 ]] || { echo "exit status $rc without a display"; exit 1; }
-    [[ "$err" == "Tavix: no display to show its window on; "*"xvfb-run -a Tavix" ]] \
+    # The advice repeats the command as it was typed.
+    [[ "$err" == "Tavix: no display to show its window on; "*"xvfb-run -a $bin/Tavix --record-window" ]] \
         || { echo "not the one line about the display:"; echo "$err"; exit 1; }
     echo "reported: $err; exit status $rc"
     exit 0

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Installs the built library into a scratch prefix, then builds and runs a small
-# C program against it twice: through find_package(Tavix) and through pkg-config.
+# C program against it twice, through find_package(Tavix) and through
+# pkg-config, and the installed examples the same two ways.
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 
@@ -32,3 +33,19 @@ separate_arguments(flags UNIX_COMMAND "${flags}")
 execute_process(COMMAND pkg-config --variable=libdir tavix OUTPUT_VARIABLE libdir OUTPUT_STRIP_TRAILING_WHITESPACE)
 run(cc -std=c11 -Wall -Werror ${SOURCE_DIR}/consumer.c ${flags} -Wl,-rpath,${libdir} -o ${WORK_DIR}/consumer-pc)
 run(${WORK_DIR}/consumer-pc)
+
+file(STRINGS ${pc_file} pc_prefix REGEX "^prefix=")
+if(NOT pc_prefix STREQUAL "prefix=${prefix}")
+    message(FATAL_ERROR "tavix.pc has ${pc_prefix}, not the prefix given when installing (${prefix})")
+endif()
+
+file(GLOB_RECURSE examples ${prefix}/hello.c)
+if(NOT examples)
+    message(FATAL_ERROR "no examples/hello.c installed")
+endif()
+get_filename_component(examples "${examples}" DIRECTORY)
+run(${CMAKE_COMMAND} -S ${examples} -B ${WORK_DIR}/examples -G ${GENERATOR} -DCMAKE_PREFIX_PATH=${prefix})
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/examples)
+run(${WORK_DIR}/examples/hello)
+run(cc -std=c11 -Wall -Werror ${examples}/hello.c ${flags} -Wl,-rpath,${libdir} -o ${WORK_DIR}/hello-pc)
+run(${WORK_DIR}/hello-pc)

@@ -141,6 +141,7 @@ TAVIX_API char *TAVIX_CALL _Strnset(char *str, int32_t c, uint32_t count);
 TAVIX_API int32_t TAVIX_CALL Strncmp(const char *str1, const char *str2, uint32_t count);
 /* As Strncmp, folding to lower case: -1, 0 or 1. */
 TAVIX_API int32_t TAVIX_CALL _Strnicmp(const char *str1, const char *str2, uint32_t count);
+/* As Strcoll and _Stricoll, on at most count characters of each string. */
 TAVIX_API int32_t TAVIX_CALL _Strncoll(const char *str1, const char *str2, uint32_t count);
 TAVIX_API int32_t TAVIX_CALL _Strnicoll(const char *str1, const char *str2, uint32_t count);
 /* Sets or queries (locale 0) a category's locale; returns its name, kept by
@@ -156,6 +157,10 @@ TAVIX_API char *TAVIX_CALL _Strerror(const char *prefix);
 
 /* --- Wide strings (UTF-16 code units) ------------------------------------ */
 
+/* Each wide export does what its narrow twin does, on UTF-16 code units where
+ * that takes bytes, with counts in units; a comment says where it differs.
+ * A comment covers the declarations right below it, up to a blank line. */
+
 TAVIX_API char16_t *TAVIX_CALL _Wcsset(char16_t *str, int32_t c);
 TAVIX_API char16_t *TAVIX_CALL Wcscpy(char16_t *dest, const char16_t *src);
 TAVIX_API char16_t *TAVIX_CALL Wcscat(char16_t *dest, const char16_t *src);
@@ -170,6 +175,7 @@ TAVIX_API int32_t TAVIX_CALL _Wcsicmp(const char16_t *str1, const char16_t *str2
  * of src in the "C" locale (copying as Wcsncpy), otherwise the key's length
  * without its terminator; the key is written only when count exceeds that. */
 TAVIX_API uint32_t TAVIX_CALL Wcsxfrm(char16_t *dest, const char16_t *src, uint32_t count);
+
 TAVIX_API int32_t TAVIX_CALL Wcscoll(const char16_t *str1, const char16_t *str2);
 TAVIX_API int32_t TAVIX_CALL _Wcsicoll(const char16_t *str1, const char16_t *str2);
 TAVIX_API char16_t *TAVIX_CALL _Wcsupr(char16_t *str);
@@ -178,11 +184,13 @@ TAVIX_API int32_t TAVIX_CALL Wcstol(const char16_t *str, char16_t **end, int32_t
 /* As Strtod on the text's narrow form; a unit without one ends the text and
  * sets error 42. */
 TAVIX_API double TAVIX_CALL Wcstod(const char16_t *str, char16_t **end);
+
 TAVIX_API char16_t *TAVIX_CALL _WStrdate(char16_t *buf);
 TAVIX_API char16_t *TAVIX_CALL _WStrtime(char16_t *buf);
 TAVIX_API char16_t *TAVIX_CALL _Wcsrev(char16_t *str);
 /* Two-argument wcstok with its own per-thread position, apart from Strtok's. */
 TAVIX_API char16_t *TAVIX_CALL Wcstok(char16_t *str, const char16_t *delims);
+
 TAVIX_API char16_t *TAVIX_CALL Wcsstr(const char16_t *str, const char16_t *sub);
 TAVIX_API uint32_t TAVIX_CALL Wcsspn(const char16_t *str, const char16_t *set);
 TAVIX_API uint32_t TAVIX_CALL Wcscspn(const char16_t *str, const char16_t *set);
@@ -193,7 +201,9 @@ TAVIX_API char16_t *TAVIX_CALL Wcsncpy(char16_t *dest, const char16_t *src, uint
 TAVIX_API char16_t *TAVIX_CALL _Wcsnset(char16_t *str, int32_t c, uint32_t count);
 /* Compares at most count units; returns the difference of the deciding units. */
 TAVIX_API int32_t TAVIX_CALL Wcsncmp(const char16_t *str1, const char16_t *str2, uint32_t count);
+/* As Wcsncmp, folding each unit to lower case. */
 TAVIX_API int32_t TAVIX_CALL _Wcsnicmp(const char16_t *str1, const char16_t *str2, uint32_t count);
+
 TAVIX_API int32_t TAVIX_CALL _Wcsncoll(const char16_t *str1, const char16_t *str2, uint32_t count);
 TAVIX_API int32_t TAVIX_CALL _Wcsnicoll(const char16_t *str1, const char16_t *str2, uint32_t count);
 /* Setlocale with UTF-16 names; the result lives in one process-wide buffer
