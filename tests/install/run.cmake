@@ -49,3 +49,13 @@ run(${CMAKE_COMMAND} --build ${WORK_DIR}/examples)
 run(${WORK_DIR}/examples/hello)
 run(cc -std=c11 -Wall -Werror ${examples}/hello.c ${flags} -Wl,-rpath,${libdir} -o ${WORK_DIR}/hello-pc)
 run(${WORK_DIR}/hello-pc)
+
+# The README shows the example as it is, past its opening comment.
+file(READ ${SOURCE_DIR}/../../README.md readme)
+file(READ ${SOURCE_DIR}/../../examples/hello.c hello)
+string(FIND "${hello}" "#include" at)
+string(SUBSTRING "${hello}" ${at} -1 hello)
+string(FIND "${readme}" "```c\n${hello}```" at)
+if(at EQUAL -1)
+    message(FATAL_ERROR "README.md does not show examples/hello.c as it is")
+endif()
