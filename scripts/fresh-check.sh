@@ -128,11 +128,17 @@ EOF
 chmod +x "$root/usr/local/bin/until-window"
 installed() { inside 'dpkg-query -W -f="\${Status}\n" | grep -c "install ok installed"'; }
 
+# First with --version, which the bench answers without a window, so that
+# the installs and the build take what time they need; then to the window.
 step "scripts/bench.sh under Xvfb"
 before=$(installed)
+inside 'cd /root/tavix && scripts/bench.sh --version' >"$root.bench.log" 2>&1 ||
+    { tail -n 40 "$root.bench.log"; echo "fresh-check: scripts/bench.sh FAILED"; exit 1; }
+tail -n 1 "$root.bench.log"
+rm -f "$root.bench.log"
+echo "fresh-check: scripts/bench.sh installed $(($(installed) - before)) packages"
 inside 'cd /root/tavix && until-window "^Tavix\.dll Test$" scripts/bench.sh' ||
     { echo "fresh-check: scripts/bench.sh showed no main window"; exit 1; }
-echo "fresh-check: scripts/bench.sh installed $(($(installed) - before)) packages"
 took "scripts/bench.sh to the main window"
 
 step "scripts/test.sh (2 cores)"
