@@ -2,7 +2,8 @@
 # The export lists and the declarations for other languages, all generated at
 # build time from the tables of bridge/include/tavix/exports.h and errors.h
 # through the preprocessor (bridge/bindings/records.c), so any layout of
-# those headers serves.
+# those headers serves; the declarations take their parameter names from the
+# prototypes of tavix.h.
 set(TAVIX_BINDINGS_DIR ${CMAKE_CURRENT_LIST_DIR}/../bridge/bindings)
 cmake_path(NORMAL_PATH TAVIX_BINDINGS_DIR)
 
