@@ -45,7 +45,7 @@ public:
     // list the name is chosen from.
     FunctionDialog *Open(const QString &name)
     {
-        SetPath(PassAsPointers, WcsFunctions().contains(name));
+        SetPath(w->settings.PassAsPointers, WcsFunctions().contains(name));
         w->cbxCFunction->setCurrentIndex(w->cbxCFunction->findText(name));
         FunctionDialog *dialog = w->LoadFunctionDialog();
         if (dialog)

@@ -95,11 +95,11 @@ void UsabilityTest::toggleActionRebuildsTheList()
     f->w->cbxCFunction->setCurrentIndex(12);
     actions->doAction(QAccessibleActionInterface::toggleAction());
     QVERIFY(f->w->chkUCS->isChecked());
-    QVERIFY(UseUnicode);
+    QVERIFY(f->w->settings.UseUnicode);
     QCOMPARE(f->w->cbxCFunction->itemText(10), "wcslen");
     QCOMPARE(f->w->cbxCFunction->currentIndex(), -1);
     f->w->chkUCS->setChecked(false);
-    QVERIFY(!UseUnicode);
+    QVERIFY(!f->w->settings.UseUnicode);
     QCOMPARE(f->w->cbxCFunction->itemText(10), "strlen");
 }
 
