@@ -30,6 +30,10 @@ tests=(
     dpkg-dev lintian man-db
     # the install check: a program built through pkg-config
     pkg-config
+    # the .NET module's tests: compiled and run under Mono
+    mono-mcs mono-runtime
+    # the Python package's tests: pip in a virtual environment, offline, from Debian's wheels
+    python3-venv python3-setuptools-whl python3-wheel-whl
 )
 build_deps=false
 foreign=()

@@ -74,7 +74,7 @@ pages=()
 for name in $names; do pages+=("usr/share/man/man3/$name.3tavix.gz"); done
 holds libtavix-dev usr/include/tavix/tavix.h usr/include/tavix/exports.h usr/include/tavix/errors.h \
     $lib/libTavix.so $lib/cmake/Tavix/TavixConfig.cmake $lib/pkgconfig/tavix.pc \
-    usr/share/doc/libtavix-dev/Tavix.bas usr/share/doc/libtavix-dev/examples/hello.c \
+    usr/share/doc/libtavix-dev/Tavix.bas usr/share/tavix/Tavix.cs usr/share/doc/libtavix-dev/examples/hello.c \
     usr/share/doc/libtavix-dev/examples/CMakeLists.txt usr/share/man/man3/tavix.3.gz "${pages[@]}"
 depends libtavix-dev "libtavix1 (= $version)"
 
