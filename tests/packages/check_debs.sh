@@ -93,7 +93,8 @@ soname=$(readelf -d "$root/$lib/libTavix.so.1" | sed -n 's/.*Library soname: \[\
 [[ "$soname" == libTavix.so.1 ]] || fail "libTavix.so.1 has the SONAME \"$soname\""
 # libtavix-dev is Multi-Arch: same, so its files outside the triplet's folder
 # must be the same on every architecture: no triplet, no build folder in them.
-if grep -rlF -e "$ma" -e "$src" -e "$work" "$root/usr/include" "$root/usr/share/doc/libtavix-dev" "$root/usr/share/man/man3"; then
+if grep -rlF -e "$ma" -e "$src" -e "/tavix-$upstream/" "$root/usr/include" "$root/usr/share/doc/libtavix-dev" "$root/usr/share/man/man3" \
+        "$root/usr/share/tavix/Tavix.cs"; then
     fail "files above name the architecture or the build folder"
 fi
 
