@@ -168,7 +168,7 @@ inside 'rm -rf /root/hello && cp -r /usr/share/doc/libtavix-dev/examples /root/h
     { echo "fresh-check: the example against the installed library FAILED"; exit 1; }
 inside 'cd / && python3 -c "import tavix; assert tavix.Strlen(b\"hello\") == 5; print(\"import tavix:\", tavix.__file__)"' ||
     { echo "fresh-check: import tavix FAILED"; exit 1; }
-inside 'man -w Tavix && man -w 3 Strcoll && man 3 Strcoll 2>/dev/null | grep -q "Strcoll, _Stricoll, Wcscoll, _Wcsicoll"
+inside 'man -w Tavix && man -w 3 Strcoll && man 3 Strcoll 2>/dev/null | grep -Eq "Strcoll, +_Stricoll, +Wcscoll, +_Wcsicoll"
         man 3 Wcscoll 2>/dev/null | grep -q SYNOPSIS' || { echo "fresh-check: man FAILED"; exit 1; }
 # A program linked with the library takes its dependency from the symbols file.
 inside 'symbols=$(ls /var/lib/dpkg/info/libtavix1:*.symbols) && echo "$symbols: $(grep -c @Base "$symbols") symbols"
