@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Locale names and categories: expansion, combined names, wide names, limits,
-// and the locale-dependent case, space and decimal point.
+// and the locale-dependent case and white space (the decimal point is with
+// the numbers).
 #include <gtest/gtest.h>
 #include <tavix/tavix.h>
+
+#include "locale/data.h"
 
 #include <cstdlib>
 #include <string>
@@ -219,7 +222,6 @@ TEST(Locale, EachCategoryKeepsItsName)
 TEST(Locale, ReturnedNamesAreAcceptedAgain)
 {
     const std::vector<std::string> not_keys = {"Czech Republic", "Slovakia"};
-    int accepted = 0, total = 0;
     const char *keys[][2] = {
         {"chh", "hkg"}, {"chs", "chn"}, {"chi", "sgp"}, {"cht", "twn"}, {"csy", "cze"}, {"dan", "dnk"},
         {"nlb", "bel"}, {"nld", "nld"}, {"ena", "aus"}, {"enc", "can"}, {"eni", "irl"}, {"enz", "nzl"},
@@ -234,7 +236,6 @@ TEST(Locale, ReturnedNamesAreAcceptedAgain)
             SCOPED_TRACE(asked);
             std::string name = set(TAVIX_LC_ALL, asked.c_str());
             ASSERT_NE(name, "(null)");
-            ++total;
             // Another name in between, so the expansion memory does not answer.
             set(TAVIX_LC_ALL, std::string(key[0]) == "deu" ? "enu" : "deu");
             std::string again = set(TAVIX_LC_ALL, name.c_str());
@@ -242,11 +243,9 @@ TEST(Locale, ReturnedNamesAreAcceptedAgain)
             for (const auto &country : not_keys)
                 expect_refused |= name.find("_" + country + ".") != std::string::npos;
             EXPECT_EQ(again, expect_refused ? "(null)" : name);
-            accepted += again == name;
         }
     }
-    EXPECT_EQ(total, 82);
-    std::printf("returned names accepted again: %d of %d\n", accepted, total);
+    EXPECT_EQ(std::size(keys), std::size_t{tvx::kLocaleCount}) << "a locale of the library's table has no row here";
     set(TAVIX_LC_ALL, "C");
 }
 
@@ -386,20 +385,6 @@ TEST(Locale, WhiteSpaceFollowsCtype)
         EXPECT_EQ(Strtol(r.narrow, nullptr, 10), r.narrow_value);
         EXPECT_EQ(Wcstol(r.wide, nullptr, 10), r.wide_value);
     }
-    set(TAVIX_LC_ALL, "C");
-}
-
-TEST(Locale, DecimalPointFollowsNumeric)
-{
-    char16_t wide[] = u"1,5";
-    EXPECT_EQ(Strtod("1,5", nullptr), 1.0);
-    ASSERT_NE(Setlocale(TAVIX_LC_NUMERIC, "german"), nullptr);
-    EXPECT_EQ(Strtod("1,5", nullptr), 1.5);
-    EXPECT_EQ(Wcstod(wide, nullptr), 1.5);
-    EXPECT_EQ(Strtod("1.5", nullptr), 1.0);
-    ASSERT_NE(Setlocale(TAVIX_LC_CTYPE, "german"), nullptr);  // LC_CTYPE does not decide it
-    ASSERT_NE(Setlocale(TAVIX_LC_NUMERIC, "english"), nullptr);
-    EXPECT_EQ(Strtod("1,5", nullptr), 1.0);
     set(TAVIX_LC_ALL, "C");
 }
 
