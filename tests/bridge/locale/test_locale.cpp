@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <tavix/tavix.h>
 
-#include "locale/data.h"
+#include "every_locale.h"
 
 #include <cstdlib>
 #include <string>
@@ -216,28 +216,20 @@ TEST(Locale, EachCategoryKeepsItsName)
     set(TAVIX_LC_ALL, "C");
 }
 
-// Every name returned for a locale, with its ANSI and its OEM code page, set
-// again must come back unchanged, but for the locales whose customary country
-// name is no country key.
+// Every locale's name, with its ANSI and its OEM code page, set again must
+// come back unchanged, but for the locales whose customary country name is no
+// country key.
 TEST(Locale, ReturnedNamesAreAcceptedAgain)
 {
     const std::vector<std::string> not_keys = {"Czech Republic", "Slovakia"};
-    const char *keys[][2] = {
-        {"chh", "hkg"}, {"chs", "chn"}, {"chi", "sgp"}, {"cht", "twn"}, {"csy", "cze"}, {"dan", "dnk"},
-        {"nlb", "bel"}, {"nld", "nld"}, {"ena", "aus"}, {"enc", "can"}, {"eni", "irl"}, {"enz", "nzl"},
-        {"eng", "gbr"}, {"enu", "usa"}, {"fin", "fin"}, {"frb", "bel"}, {"frc", "can"}, {"fra", "fra"},
-        {"frs", "che"}, {"dea", "aut"}, {"deu", "deu"}, {"des", "che"}, {"ell", "grc"}, {"hun", "hun"},
-        {"isl", "isl"}, {"ita", "ita"}, {"its", "che"}, {"jpn", "jpn"}, {"kor", "kor"}, {"nor", "nor"},
-        {"non", "nor"}, {"plk", "pol"}, {"ptb", "bra"}, {"ptg", "prt"}, {"rus", "rus"}, {"sky", "svk"},
-        {"esm", "mex"}, {"esn", "esp"}, {"esp", "esp"}, {"sve", "swe"}, {"trk", "tur"}};
-    for (const auto &key : keys) {
+    for (const LocaleKeys &key : kEveryLocale) {
         for (const char *cp : {".ACP", ".OCP"}) {
-            std::string asked = std::string(key[0]) + "_" + key[1] + cp;
+            std::string asked = std::string(key.language) + "_" + key.country + cp;
             SCOPED_TRACE(asked);
             std::string name = set(TAVIX_LC_ALL, asked.c_str());
             ASSERT_NE(name, "(null)");
             // Another name in between, so the expansion memory does not answer.
-            set(TAVIX_LC_ALL, std::string(key[0]) == "deu" ? "enu" : "deu");
+            set(TAVIX_LC_ALL, std::string(key.language) == "deu" ? "enu" : "deu");
             std::string again = set(TAVIX_LC_ALL, name.c_str());
             bool expect_refused = false;
             for (const auto &country : not_keys)
@@ -245,7 +237,6 @@ TEST(Locale, ReturnedNamesAreAcceptedAgain)
             EXPECT_EQ(again, expect_refused ? "(null)" : name);
         }
     }
-    EXPECT_EQ(std::size(keys), std::size_t{tvx::kLocaleCount}) << "a locale of the library's table has no row here";
     set(TAVIX_LC_ALL, "C");
 }
 
