@@ -173,7 +173,7 @@ inside 'man -w Tavix && man -w 3 Strcoll && man 3 Strcoll 2>/dev/null | grep -Eq
 # A program linked with the library takes its dependency from the symbols file.
 inside 'symbols=$(ls /var/lib/dpkg/info/libtavix1:*.symbols) && echo "$symbols: $(grep -c @Base "$symbols") symbols"
         mkdir -p /root/hello/debian && printf "Source: hello\n\nPackage: hello\nArchitecture: any\n" >/root/hello/debian/control
-        cd /root/hello && dpkg-shlibdeps -O hello | tee /dev/stderr | grep -q "libtavix1 (>= 1\.0\.0)"' ||
+        cd /root/hello && deps=$(dpkg-shlibdeps -O hello 2>/dev/null) && echo "$deps" && grep -q "libtavix1 (>= 1\.0\.0)" <<<"$deps"' ||
     { echo "fresh-check: dpkg-shlibdeps did not take libtavix1 from its symbols file"; exit 1; }
 took "bench, help, example, module, man, symbols"
 
