@@ -35,7 +35,8 @@ auto loop(std::shared_ptr<Buffers> buf, Fn fn)
 // export is within 1.15 of the C library's function.
 void register_size(std::size_t bytes, const std::string &size)
 {
-    const double goal = bytes <= 16 ? 1.15 : 0;
+    const perf::Goal goal = bytes <= 16 ? perf::Goal{1.15, "the export's own call on top of the C library's"}
+                                        : perf::Goal{};
     auto u = static_cast<uint32_t>(bytes);
     auto n = std::make_shared<Buffers>(bytes);
     perf::compare("Memset", "memset", size, loop(n, [u](Buffers &b) { return Memset(b.a.data(), 'x', u); }),

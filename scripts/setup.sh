@@ -18,6 +18,10 @@ packages=(
     at-spi2-core dbus-daemon dbus-bin gir1.2-atspi-2.0 python3-gi
     # cpack -G DEB: dependencies from dpkg-shlibdeps, which needs file; lintian checks them
     dpkg-dev file lintian
+    # scripts/perf.sh: localedef and the locale sources for the peers' glibc locales
+    locales
+    # scripts/perf.sh: the chart of every ratio against its goal
+    gnuplot-nox
 )
 foreign=()
 case "${1:-}" in
