@@ -162,6 +162,22 @@ perf::Goal peer_goal(std::size_t bytes, const Place &at)
     return {1.1, "the call and the locale's look-up on top of a short comparison"};
 }
 
+// Calls use(name, wide, counted, run) for each case-blind export, run being
+// the benchmark of it on the texts (wide ones on wn) at the place.
+template <typename Use>
+void each_export(const Place &at, Shared<char> n, Shared<char16_t> wn, Use use)
+{
+    use("_Stricmp", false, false, loop<char>(at, n, [](Narrow a, Narrow b, uint32_t, locale_t) { return _Stricmp(a, b); }));
+    use("_Strnicmp", false, true,
+        loop<char>(at, n, [](Narrow a, Narrow b, uint32_t c, locale_t) { return _Strnicmp(a, b, c); }));
+    use("_Memicmp", false, true,
+        loop<char>(at, n, [](Narrow a, Narrow b, uint32_t c, locale_t) { return _Memicmp(a, b, c); }));
+    use("_Wcsicmp", true, false,
+        loop<char16_t>(at, wn, [](Wide a, Wide b, uint32_t, locale_t) { return _Wcsicmp(a, b); }));
+    use("_Wcsnicmp", true, true,
+        loop<char16_t>(at, wn, [](Wide a, Wide b, uint32_t c, locale_t) { return _Wcsnicmp(a, b, c); }));
+}
+
 // Each comparison against the C library's, on texts of one size and kind.
 void against_peers(const Place &at, std::size_t bytes, const std::string &size, Kind kind, Shared<char> n,
                    Shared<char16_t> wn)
@@ -176,21 +192,12 @@ void against_peers(const Place &at, std::size_t bytes, const std::string &size, 
     });
     const std::string s = size + perf::level_suffix();
     const perf::Goal goal = peer_goal(bytes, at);
-    perf::compare("_Stricmp" + tail, "strcasecmp" + l + k, s,
-                  loop<char>(at, n, [](Narrow a, Narrow b, uint32_t, locale_t) { return _Stricmp(a, b); }),
-                  strcasecmp_peer, goal);
-    perf::compare("_Strnicmp" + tail, "strncasecmp" + l + k, s,
-                  loop<char>(at, n, [](Narrow a, Narrow b, uint32_t c, locale_t) { return _Strnicmp(a, b, c); }),
-                  strncasecmp_peer, goal);
-    perf::compare("_Memicmp" + tail, "strncasecmp" + l + k, s,
-                  loop<char>(at, n, [](Narrow a, Narrow b, uint32_t c, locale_t) { return _Memicmp(a, b, c); }),
-                  strncasecmp_peer, goal);
-    perf::compare("_Wcsicmp" + tail, "strcasecmp" + l + k, s,
-                  loop<char16_t>(at, wn, [](Wide a, Wide b, uint32_t, locale_t) { return _Wcsicmp(a, b); }),
-                  strcasecmp_peer, goal);
-    perf::compare("_Wcsnicmp" + tail, "strncasecmp" + l + k, s,
-                  loop<char16_t>(at, wn, [](Wide a, Wide b, uint32_t c, locale_t) { return _Wcsnicmp(a, b, c); }),
-                  strncasecmp_peer, goal);
+    each_export(at, n, wn, [&](const char *name, bool, bool counted, auto run) {
+        if (counted)
+            perf::compare(name + tail, "strncasecmp" + l + k, s, run, strncasecmp_peer, goal);
+        else
+            perf::compare(name + tail, "strcasecmp" + l + k, s, run, strcasecmp_peer, goal);
+    });
 }
 
 // Six units, equal but for case, beside the plain loop on the same units.
@@ -200,22 +207,12 @@ void against_loop(const Place &at, Shared<char> n, Shared<char16_t> wn)
     const perf::Goal goal{1.0, "the call and the locale's look-up cost more than six folds"};
     auto narrow_loop = loop<char>(kC, n, [](Narrow a, Narrow b, uint32_t, locale_t) { return loop_icmp(a, b, ~std::size_t{0}); });
     auto wide_loop = loop<char16_t>(kC, wn, [](Wide a, Wide b, uint32_t, locale_t) { return loop_icmp(a, b, ~std::size_t{0}); });
-    const Place ours{at.locale, at.name, nullptr};
-    perf::compare("_Stricmp" + tail, "plain_icmp", "6",
-                  loop<char>(ours, n, [](Narrow a, Narrow b, uint32_t, locale_t) { return _Stricmp(a, b); }),
-                  narrow_loop, goal);
-    perf::compare("_Strnicmp" + tail, "plain_icmp", "6",
-                  loop<char>(ours, n, [](Narrow a, Narrow b, uint32_t k, locale_t) { return _Strnicmp(a, b, k); }),
-                  narrow_loop, goal);
-    perf::compare("_Memicmp" + tail, "plain_icmp", "6",
-                  loop<char>(ours, n, [](Narrow a, Narrow b, uint32_t k, locale_t) { return _Memicmp(a, b, k); }),
-                  narrow_loop, goal);
-    perf::compare("_Wcsicmp" + tail, "plain_icmp_wide", "6",
-                  loop<char16_t>(ours, wn, [](Wide a, Wide b, uint32_t, locale_t) { return _Wcsicmp(a, b); }),
-                  wide_loop, goal);
-    perf::compare("_Wcsnicmp" + tail, "plain_icmp_wide", "6",
-                  loop<char16_t>(ours, wn, [](Wide a, Wide b, uint32_t k, locale_t) { return _Wcsnicmp(a, b, k); }),
-                  wide_loop, goal);
+    each_export({at.locale, at.name, nullptr}, n, wn, [&](const char *name, bool wide, bool, auto run) {
+        if (wide)
+            perf::compare(name + tail, "plain_icmp_wide", "6", run, wide_loop, goal);
+        else
+            perf::compare(name + tail, "plain_icmp", "6", run, narrow_loop, goal);
+    });
 }
 
 // The case changes at 16 units in "C", which stay ahead of a plain loop.

@@ -52,14 +52,21 @@ void set_again(benchmark::State &state)
     Setlocale(TAVIX_LC_ALL, "C");
 }
 
+// Sets one of two names in turn, with set(first), until the timing is done.
+template <typename Set>
+void alternate(benchmark::State &state, Set set)
+{
+    bool first = false;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(set(first));
+        first = !first;
+    }
+}
+
 // Two names in turn: each is expanded anew and sets all five categories.
 void set_first_time(benchmark::State &state)
 {
-    bool flip = false;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(Setlocale(TAVIX_LC_ALL, flip ? "german" : "french_canada"));
-        flip = !flip;
-    }
+    alternate(state, [](bool first) { return Setlocale(TAVIX_LC_ALL, first ? "german" : "french_canada"); });
     Setlocale(TAVIX_LC_ALL, "C");
 }
 
@@ -71,11 +78,7 @@ void switch_ours(benchmark::State &state)
         state.SkipWithError("no such locale");
         return;
     }
-    bool flip = false;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(Setlocale(TAVIX_LC_ALL, flip ? "german" : "english"));
-        flip = !flip;
-    }
+    alternate(state, [](bool first) { return Setlocale(TAVIX_LC_ALL, first ? "german" : "english"); });
     Setlocale(TAVIX_LC_ALL, "C");
 }
 
@@ -84,11 +87,7 @@ void switch_glibc(benchmark::State &state)
     const char *de = "de_DE.ISO-8859-1", *en = "en_US.ISO-8859-1";
     if (!perf::glibc_locale_or_skip(state, de) || !perf::glibc_locale_or_skip(state, en))
         return;
-    bool flip = false;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(std::setlocale(LC_ALL, flip ? de : en));
-        flip = !flip;
-    }
+    alternate(state, [de, en](bool first) { return std::setlocale(LC_ALL, first ? de : en); });
     std::setlocale(LC_ALL, "C");
 }
 
