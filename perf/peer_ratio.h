@@ -194,8 +194,8 @@ public:
         benchmark::Initialize(&n, args_.data());
         filter_ = benchmark::GetBenchmarkFilter();
     }
-    // Runs the benchmarks the command line chose; with a filter, those of
-    // them that it also matches (a leading '-' excludes).
+    // Runs the benchmarks the command line's filter chose, or those the
+    // given filter does (a leading '-' excludes).
     void run(const std::string &filter = "")
     {
         benchmark::SetBenchmarkFilter(filter.empty() ? filter_ : filter);
