@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -44,6 +45,8 @@ public:
                 errors_[name] = r.error_message;
             else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
                 medians_[name] = r.GetAdjustedCPUTime();
+            else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "cv")
+                spread_[name] = r.cpu_accumulated_time;  // a fraction, not scaled by iterations
             else if (r.run_type == Run::RT_Iteration)
                 single_[name] = r.GetAdjustedCPUTime();
         }
@@ -58,6 +61,12 @@ public:
         auto s = single_.find(name);
         return s == single_.end() ? 0.0 : s->second;
     }
+    // The repetitions' coefficient of variation; 0 without repetitions.
+    double spread(const std::string &name) const
+    {
+        auto s = spread_.find(name);
+        return s == spread_.end() ? 0.0 : s->second;
+    }
     // Why it could not run, or null when it ran or was not asked for.
     const std::string *error(const std::string &name) const
     {
@@ -66,7 +75,7 @@ public:
     }
 
 private:
-    std::map<std::string, double> medians_, single_;
+    std::map<std::string, double> medians_, single_, spread_;
     std::map<std::string, std::string> errors_;
 };
 
@@ -156,6 +165,10 @@ inline void print_ratio(const Pair &p, const RatioReporter &r)
                     p.floor.c_str(), floor);
     else
         std::printf("MISSED  why: %s", *p.goal.why ? p.goal.why : "(no cause recorded)");
+    // A miss by less than the two runs' spread may be the machine's noise.
+    const double noise = std::sqrt(std::pow(r.spread(p.ours), 2) + std::pow(r.spread(p.peer), 2));
+    if (ratio > p.goal.most && ratio < p.goal.most * (1 + noise))
+        std::printf("  [within the repetitions' spread of %.0f %%]", 100 * noise);
     std::printf("%s\n", note.c_str());
 }
 

@@ -24,6 +24,8 @@ namespace {
 template <typename Unit>
 Unit fold(Unit u) { return u >= 'A' && u <= 'Z' ? static_cast<Unit>(u + 0x20) : u; }
 
+constexpr std::size_t kAll = ~std::size_t{0};  // no count: up to the terminator
+
 template <typename Unit>
 int loop_icmp(const Unit *a, const Unit *b, std::size_t n)
 {
@@ -167,7 +169,8 @@ perf::Goal peer_goal(std::size_t bytes, const Place &at)
 template <typename Use>
 void each_export(const Place &at, Shared<char> n, Shared<char16_t> wn, Use use)
 {
-    use("_Stricmp", false, false, loop<char>(at, n, [](Narrow a, Narrow b, uint32_t, locale_t) { return _Stricmp(a, b); }));
+    use("_Stricmp", false, false,
+        loop<char>(at, n, [](Narrow a, Narrow b, uint32_t, locale_t) { return _Stricmp(a, b); }));
     use("_Strnicmp", false, true,
         loop<char>(at, n, [](Narrow a, Narrow b, uint32_t c, locale_t) { return _Strnicmp(a, b, c); }));
     use("_Memicmp", false, true,
@@ -205,8 +208,8 @@ void against_loop(const Place &at, Shared<char> n, Shared<char16_t> wn)
 {
     const std::string tail = std::string("/") + at.name;
     const perf::Goal goal{1.0, "the call and the locale's look-up cost more than six folds"};
-    auto narrow_loop = loop<char>(kC, n, [](Narrow a, Narrow b, uint32_t, locale_t) { return loop_icmp(a, b, ~std::size_t{0}); });
-    auto wide_loop = loop<char16_t>(kC, wn, [](Wide a, Wide b, uint32_t, locale_t) { return loop_icmp(a, b, ~std::size_t{0}); });
+    auto narrow_loop = loop<char>(kC, n, [](Narrow a, Narrow b, uint32_t, locale_t) { return loop_icmp(a, b, kAll); });
+    auto wide_loop = loop<char16_t>(kC, wn, [](Wide a, Wide b, uint32_t, locale_t) { return loop_icmp(a, b, kAll); });
     each_export({at.locale, at.name, nullptr}, n, wn, [&](const char *name, bool wide, bool, auto run) {
         if (wide)
             perf::compare(name + tail, "plain_icmp_wide", "6", run, wide_loop, goal);

@@ -273,9 +273,10 @@ void collations(const Lang &l, const Collators &c, const DecodeTable &table, std
         auto ours_wide = run(l, t, [f](const Texts &t) { return wide_call(f, t); });
         const std::string icu_name = "ucol_strcoll" + ci + (f.counted ? "_n" : "");
         for (const char *g : l.glibc) {
-            perf::compare(f.narrow, std::string("strcoll_l_") + g, at, ours, run_glibc(g, t, [g](const Texts &t, locale_t loc) {
-                              return strcoll_l(t.glibc_a(g).c_str(), t.glibc_b(g).c_str(), loc);
-                          }), narrow);
+            auto glibc = run_glibc(g, t, [g](const Texts &t, locale_t loc) {
+                return strcoll_l(t.glibc_a(g).c_str(), t.glibc_b(g).c_str(), loc);
+            });
+            perf::compare(f.narrow, std::string("strcoll_l_") + g, at, ours, glibc, narrow);
             perf::bound_by(icu_name, kCollationFloor);
         }
         UConverter *cnv = converter(l);
@@ -301,13 +302,15 @@ void collations(const Lang &l, const Collators &c, const DecodeTable &table, std
             const int32_t n = counted ? static_cast<int32_t>(t.count()) : -1;
             return ucol_strcoll(coll, t.wa.c_str(), n, t.wb.c_str(), n);
         });
-        perf::compare(f.wide, icu_name, at, ours_wide, icu, f.counted ? kWideCounted : f.ignore_case ? kWideBlind : kWide);
+        const perf::Goal wide = f.counted ? kWideCounted : f.ignore_case ? kWideBlind : kWide;
+        perf::compare(f.wide, icu_name, at, ours_wide, icu, wide);
         perf::compare(f.narrow, icu_name, at, ours, icu);  // a peer no caller of narrow text has
         if (l.double_byte && n == 100)
             perf::compare(f.narrow, f.wide, at, ours, ours_wide, kJapaneseVsWide);
     }
     if (!l.double_byte && kind == Kind::case_first)
-        perf::compare("_Stricoll", "Strcoll", at, run(l, t, [](const Texts &t) { return _Stricoll(t.a.c_str(), t.b.c_str()); }),
+        perf::compare("_Stricoll", "Strcoll", at,
+                      run(l, t, [](const Texts &t) { return _Stricoll(t.a.c_str(), t.b.c_str()); }),
                       run(l, t, [](const Texts &t) { return Strcoll(t.a.c_str(), t.b.c_str()); }), kCaseBlindVsExact);
 }
 
@@ -342,17 +345,18 @@ void keys(const Lang &l, const Collators &c, std::size_t n)
     const double ours = static_cast<double>(Strxfrm(nullptr, t->a.c_str(), 0));
     Setlocale(TAVIX_LC_ALL, "C");
     for (const char *g : l.glibc) {
-        perf::compare("Strxfrm", std::string("strxfrm_l_") + g, at, strxfrm, run_glibc(g, t, [g](const Texts &t, locale_t loc) {
-                          char key[4096];
-                          return strxfrm_l(key, t.glibc_a(g).c_str(), sizeof key, loc);
-                      }));
+        auto glibc = run_glibc(g, t, [g](const Texts &t, locale_t loc) {
+            char key[4096];
+            return strxfrm_l(key, t.glibc_a(g).c_str(), sizeof key, loc);
+        });
+        perf::compare("Strxfrm", std::string("strxfrm_l_") + g, at, strxfrm, glibc);
         if (locale_t loc = perf::glibc_locale(g)) {
             const double theirs = static_cast<double>(strxfrm_l(nullptr, t->glibc_a(g).c_str(), 0, loc) + 1);
             char note[128];
             std::snprintf(note, sizeof note, "key bytes per character, 0 included: %.2f ours, %.2f glibc's",
                           ours / static_cast<double>(n), theirs / static_cast<double>(n));
-            perf::value_pairs().push_back({"Strxfrm_key_bytes/" + at, std::string("strxfrm_l_key_bytes_") + g + "/" + at,
-                                           ours, theirs, note});
+            const std::string peer = std::string("strxfrm_l_key_bytes_") + g + "/" + at;
+            perf::value_pairs().push_back({"Strxfrm_key_bytes/" + at, peer, ours, theirs, note});
         }
     }
 }
@@ -369,7 +373,9 @@ void open_per_call(const Lang &l, const Collators &c, std::size_t n)
                       ucol_close(c);
                       return r;
                   }),
-                  run(l, t, [exact](const Texts &t) { return ucol_strcoll(exact, t.wa.c_str(), -1, t.wb.c_str(), -1); }));
+                  run(l, t, [exact](const Texts &t) {
+                      return ucol_strcoll(exact, t.wa.c_str(), -1, t.wb.c_str(), -1);
+                  }));
 }
 
 // In "C" the collations are the plain comparisons, at their cost.
@@ -380,7 +386,8 @@ void in_c(std::size_t n)
     const std::string at = "C/" + std::to_string(n);
     perf::compare("Strcoll", "Strcmp", at, run(c, t, [](const Texts &t) { return Strcoll(t.a.c_str(), t.b.c_str()); }),
                   run(c, t, [](const Texts &t) { return Strcmp(t.a.c_str(), t.b.c_str()); }));
-    perf::compare("Wcscoll", "Wcscmp", at, run(c, t, [](const Texts &t) { return Wcscoll(t.wa.c_str(), t.wb.c_str()); }),
+    perf::compare("Wcscoll", "Wcscmp", at,
+                  run(c, t, [](const Texts &t) { return Wcscoll(t.wa.c_str(), t.wb.c_str()); }),
                   run(c, t, [](const Texts &t) { return Wcscmp(t.wa.c_str(), t.wb.c_str()); }));
 }
 

@@ -34,9 +34,11 @@ def read_rows(log):
             if not m:
                 continue
             rest = m["rest"]
-            note = ""
-            if n := re.search(r"\s*\[(.*)\]$", rest):
-                note, rest = n[1], rest[: n.start()]
+            notes = []
+            while n := re.search(r"\s*\[([^\[\]]*)\]$", rest):
+                notes.insert(0, n[1])
+                rest = rest[: n.start()]
+            note = "; ".join(notes)
             rows.append({
                 "area": area, "ours": m["ours"], "peer": m["peer"],
                 "ratio": None if m["ratio"] == "-" else float(m["ratio"]),
@@ -77,8 +79,9 @@ def grouped(rows, verdict, heading, most=None):
             if r["ratio"] is None:
                 out.append("    %s / %s" % (r["ours"], r["peer"]))
             else:
+                extra = "; ".join(x for x in (shown, r["note"]) if x)
                 out.append("    %-44s / %-44s %7.2f > %.2f%s"
-                           % (r["ours"], r["peer"], r["ratio"], r["goal"], "  (" + shown + ")" if shown else ""))
+                           % (r["ours"], r["peer"], r["ratio"], r["goal"], "  (" + extra + ")" if extra else ""))
         if most is not None and len(members) > most:
             out.append("    ... and %d more of the same (the table lists them)" % (len(members) - most))
     return out
@@ -87,9 +90,11 @@ def grouped(rows, verdict, heading, most=None):
 def summary(rows):
     count = {v: sum(r["verdict"] == v for r in rows) for v in VERDICTS + ("(no goal)",)}
     goals = sum(count[v] for v in VERDICTS)
-    out = ["", "goals met: %d of %d; MISSED: %d; cannot be met on this machine (BOUND): %d; "
-               "peer could not run (NO PEER): %d; not measured (FAILED): %d; shown without a goal: %d"
-               % (count["met"], goals, count["MISSED"], count["BOUND"], count["NO PEER"], count["FAILED"],
+    noisy = sum(r["verdict"] == "MISSED" and "spread" in r["note"] for r in rows)
+    out = ["", "goals met: %d of %d; MISSED: %d (%d of them by less than the repetitions' spread); "
+               "cannot be met on this machine (BOUND): %d; peer could not run (NO PEER): %d; "
+               "not measured (FAILED): %d; shown without a goal: %d"
+               % (count["met"], goals, count["MISSED"], noisy, count["BOUND"], count["NO PEER"], count["FAILED"],
                   count["(no goal)"])]
     out += grouped(rows, "MISSED", "MISSED, by area and known cause (ratio > goal):")
     out += grouped(rows, "BOUND", "Cannot be met on this machine, with the measurement that shows it:")
@@ -117,7 +122,8 @@ def chart(rows, svg):
             data.append('%d NaN 0 "%s (%s)" ""' % (y, label, r["verdict"].lower()))
         else:
             color = int(COLORS[r["verdict"]][1:], 16)
-            data.append('%d %g %d "%s" "%.2f / %.2f"' % (y, r["ratio"] / r["goal"], color, label, r["ratio"], r["goal"]))
+            value = r["ratio"] / r["goal"]
+            data.append('%d %g %d "%s" "%.2f / %.2f"' % (y, value, color, label, r["ratio"], r["goal"]))
         y += 1
     dat = svg.rsplit(".", 1)[0] + ".dat"
     with open(dat, "w", encoding="utf-8") as f:
