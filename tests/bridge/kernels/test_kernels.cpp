@@ -38,9 +38,11 @@ TEST(Dispatch, RunsTheBestLevelBuiltThatTheCpuRuns)
         EXPECT_EQ(tvx::forms_at(static_cast<Level>(level)), nullptr) << "a better level is built";
     ASSERT_NE(tvx::forms_at(Level::plain), nullptr);
     EXPECT_EQ(&tvx::best_forms(Level::plain), tvx::forms_at(Level::plain));
-    for (Level level : {Level::plain, Level::sse2, Level::avx2})
-        if (const tvx::Forms *f = tvx::forms_at(level))
+    for (Level level : {Level::plain, Level::sse2, Level::avx2}) {
+        if (const tvx::Forms *f = tvx::forms_at(level)) {
             EXPECT_EQ(f->level, level);
+        }
+    }
 }
 
 // The tests registered under glibc's tunables name the level they force;
