@@ -172,7 +172,7 @@ struct CaseBlind {
     {
         const unsigned char *a = bytes(buf1), *b = bytes(buf2);
         std::size_t n = count;
-        if (n == 0)
+        if (n == 0) [[unlikely]]  // nothing may be read
             return 0;
         return from_head(B::template head<false>(a, b), a, b, n,
                          [=](const CtypeView &ct, std::size_t i) { return memicmp_rest(ct, a, b, n, i); });
@@ -187,7 +187,7 @@ struct CaseBlind {
     {
         const unsigned char *a = bytes(str1), *b = bytes(str2);
         std::size_t n = count;
-        if (n == 0)
+        if (n == 0) [[unlikely]]  // nothing may be read
             return 0;
         return from_head(B::template head<true>(a, b), a, b, n,
                          [=](const CtypeView &ct, std::size_t i) { return strnicmp_rest(ct, a, b, n, i); });
@@ -195,7 +195,7 @@ struct CaseBlind {
     static std::int32_t wcsnicmp(const char16_t *a, const char16_t *b, std::uint32_t count) noexcept
     {
         std::size_t n = count;
-        if (n == 0)
+        if (n == 0) [[unlikely]]  // nothing may be read
             return 0;
         return from_head(B::template head<true>(a, b), a, b, n,
                          [=](const CtypeView &ct, std::size_t i) { return wide_rest(ct, a, b, n, i); });
