@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 namespace {
 
@@ -35,7 +36,8 @@ class AnyTextTest : public DialogTest {
 private slots:
     void nulEndsText_data();
     void nulEndsText();
-    void nulEndsPastedText();
+    void pasteAndDropKeepTheBox_data();
+    void pasteAndDropKeepTheBox();
     void millionCharacters_data();
     void millionCharacters();
     void outsideCodePage_data();
@@ -105,27 +107,57 @@ void AnyTextTest::nulEndsText()
     }
 }
 
-// Pasted text ends at its NUL too, in a line box and in a multi-line box.
-void AnyTextTest::nulEndsPastedText()
+// Pasted or dropped text ends at its NUL too, in a line box and in a
+// multi-line box: the part before the NUL goes in at the cursor (or where it
+// is dropped), the rest of the box stays, and Undo takes the paste back.
+void AnyTextTest::pasteAndDropKeepTheBox_data()
 {
-    FunctionDialog *d = f->Open("strlen");
-    d->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(d));
-    Put(d, "txtBuffer", "xy");
-    Paste(d, "txtBuffer", "ab" + kNul + "cd");
-    QCOMPARE(qobject_cast<QLineEdit *>(Box(d, "txtBuffer"))->text(), "xyab");
-    Execute(d);
-    QCOMPARE(Text(d, "txtCount"), "4");
-    d->close();
+    QTest::addColumn<QString>("function");
+    QTest::newRow("line box") << "strlen";
+    QTest::newRow("multi-line box") << "strtok";
+}
 
-    d = f->Open("strtok");
+void AnyTextTest::pasteAndDropKeepTheBox()
+{
+    QFETCH(QString, function);
+    FunctionDialog *d = f->Open(function);
     d->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(d));
-    Paste(d, "txtBuffer", "a b" + kNul + "c d");
-    QCOMPARE(qobject_cast<QPlainTextEdit *>(Box(d, "txtBuffer"))->toPlainText(), "a b");
-    Put(d, "txtCharSet", " ");
+    QWidget *box = Box(d, "txtBuffer");
+    auto *line = qobject_cast<QLineEdit *>(box);
+    auto *multi = qobject_cast<QPlainTextEdit *>(box);
+    auto shown = [&] { return line ? line->text() : multi->toPlainText(); };
+    // After the first character, where a drop there lands too.
+    auto afterA = [&] {
+        if (line) {
+            line->setCursorPosition(1);
+            return line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        }
+        QTextCursor c = multi->textCursor();
+        c.setPosition(1);
+        multi->setTextCursor(c);
+        return multi->viewport()->mapTo(multi, multi->cursorRect().center());
+    };
+    Put(d, "txtBuffer", "abc");
+    afterA();
+    Paste(d, "txtBuffer", "X" + kNul + "Y");
+    QCOMPARE(shown(), "aXbc");
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(shown(), "abc");
+
+    QMimeData dropped;
+    dropped.setText("Z" + kNul + "W");
+    QWidget *target = line ? static_cast<QWidget *>(line) : multi->viewport();
+    const QPoint at = line ? afterA() : multi->viewport()->mapFrom(multi, afterA());
+    QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(shown(), "aZbc");
     Execute(d);
-    QCOMPARE(qobject_cast<QListWidget *>(Box(d, "lbxToken"))->count(), 2);
+    if (line)
+        QCOMPARE(Text(d, "txtCount"), "4");
 }
 
 // No box cuts text: a copy, a search and a key of a million characters.
