@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QStyleHints>
 
 namespace {
 
@@ -40,6 +41,7 @@ private slots:
     void pasteAndDropKeepTheBox();
     void millionCharacters_data();
     void millionCharacters();
+    void longTextHoldsTheCaret();
     void outsideCodePage_data();
     void outsideCodePage();
     void selectionSurvivesFocus();
@@ -195,6 +197,37 @@ void AnyTextTest::millionCharacters()
         }
         d->close();
     }
+}
+
+// A box with a long text, which a blink would repaint whole, keeps its
+// caret steady while it has the focus, however the text came in; the blink
+// comes back with the focus elsewhere or a short text.
+void AnyTextTest::longTextHoldsTheCaret()
+{
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const int blink = hints->cursorFlashTime();
+    QVERIFY(blink > 0);
+    FunctionDialog *d = f->Open("strstr");
+    d->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    auto *buffer = qobject_cast<QLineEdit *>(Box(d, "txtBuffer"));
+    buffer->setFocus();
+    QTRY_VERIFY(buffer->hasFocus());
+    QCOMPARE(hints->cursorFlashTime(), blink);
+    Put(d, "txtBuffer", QString(1 << 16, u'a'));
+    QCOMPARE(hints->cursorFlashTime(), 0);
+    Box(d, "txtCharSet")->setFocus();
+    QTRY_COMPARE(hints->cursorFlashTime(), blink);
+    // A found text takes the focus back to the buffer.
+    Put(d, "txtCharSet", "aa");
+    Execute(d);
+    QCOMPARE(d->focusWidget(), buffer);
+    QCOMPARE(hints->cursorFlashTime(), 0);
+    Put(d, "txtBuffer", "short");
+    QCOMPARE(hints->cursorFlashTime(), blink);
+    Put(d, "txtBuffer", QString(1 << 16, u'a'));
+    delete d;
+    QCOMPARE(hints->cursorFlashTime(), blink);
 }
 
 // One rule on every path: a position counts the units of the call, and the
