@@ -16,7 +16,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QSet>
 
+#include <cctype>
 #include <cmath>
 
 namespace {
@@ -54,6 +56,41 @@ QByteArray Boxes(const QList<BoxState> &boxes, bool results)
         out += Quoted(box.name) + ':' + value.mid(1, value.size() - 2);
     }
     return out + '}';
+}
+
+// The first key that an object of the JSON text, which parses, holds twice;
+// empty text when none does. The parser keeps only one of them, so it is
+// looked for in the text itself: each string that a colon follows inside an
+// object is a key of the innermost object open there.
+QString DuplicateKey(const QByteArray &json)
+{
+    QList<bool> inObject;  // per open bracket: an object, not an array
+    QList<QSet<QString>> keys;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '{' || c == '[') {
+            inObject << (c == '{');
+            keys.emplaceBack();
+        } else if (c == '}' || c == ']') {
+            inObject.removeLast();
+            keys.removeLast();
+        } else if (c == '"') {
+            const qsizetype start = i;
+            for (++i; json[i] != '"'; ++i)
+                i += json[i] == '\\';
+            qsizetype next = i + 1;
+            while (next < json.size() && std::isspace(static_cast<unsigned char>(json[next])))
+                ++next;
+            if (inObject.isEmpty() || !inObject.last() || next == json.size() || json[next] != ':')
+                continue;
+            const QString key =
+                QJsonDocument::fromJson('[' + json.mid(start, i + 1 - start) + ']').array().first().toString();
+            if (keys.last().contains(key))
+                return key;
+            keys.last().insert(key);
+        }
+    }
+    return {};
 }
 
 // The fields of an entry, in the order they are written.
@@ -296,6 +333,8 @@ std::optional<Entry> FromJsonLine(const QByteArray &line, QString *error)
         r.error = QStringLiteral("not JSON (%1 at column %2)").arg(parse.errorString()).arg(parse.offset + 1);
     else if (!document.isObject())
         r.error = QStringLiteral("not a JSON object");
+    else if (const QString key = DuplicateKey(line); !key.isNull())
+        r.error = QStringLiteral("the key \"%1\" appears twice").arg(key);
     r.object = document.object();
     for (auto it = r.object.begin(); r.error.isEmpty() && it != r.object.end(); ++it)
         if (!kFields.contains(it.key()))
@@ -371,6 +410,10 @@ std::optional<QList<Entry>> ReadRecord(const QString &path, QString *error)
         }
         entry->line = number;
         entries << *entry;
+    }
+    if (entries.isEmpty()) {
+        *error = QStringLiteral("no entries");
+        return std::nullopt;
     }
     return entries;
 }

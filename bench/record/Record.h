@@ -83,7 +83,8 @@ QByteArray ToJsonLine(const Entry &entry);
 // nullopt and what is wrong with the line when it is not an entry.
 std::optional<Entry> FromJsonLine(const QByteArray &line, QString *error);
 // Every entry of a record file, or nothing and "line N: what is wrong" for
-// its first malformed line. Blank lines are allowed.
+// its first malformed line ("no entries" for a file without one). Blank
+// lines are allowed; a key twice in an object makes a line malformed.
 std::optional<QList<Entry>> ReadRecord(const QString &path, QString *error);
 bool WriteRecord(const QString &path, const QList<Entry> &entries, QString *error);
 

@@ -229,7 +229,9 @@ void RecordTest::theFileKeepsEveryUnit()
 void RecordTest::malformedRecordsAreRefusedByLine_data()
 {
     QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("value");  // JSON; empty: the field removed; "!": the line itself
+    // JSON; empty: the field removed ("" too: a file of blank lines); "!":
+    // the line itself; "+": put first in the object, or in the field's.
+    QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("refusal");
     QTest::newRow("bad JSON") << "" << "!{\"time\": " << "line 3: not JSON";
     QTest::newRow("not an object") << "" << "![1, 2]" << "line 3: not a JSON object";
@@ -249,6 +251,19 @@ void RecordTest::malformedRecordsAreRefusedByLine_data()
                                  << "line 3: dlgStrlen has no box \"txtNothing\"";
     QTest::newRow("box on the wrong side") << "results" << "{\"txtBuffer\":\"a\"}"
                                            << "line 3: box \"txtBuffer\" of dlgStrlen is an input";
+    QTest::newRow("no entries") << "" << "" << ": no entries, nothing replayed";
+    QTest::newRow("a key twice") << "" << "+\"index\":0" << "line 3: the key \"index\" appears twice";
+    QTest::newRow("a box twice") << "typed" << "+\"txtBuffer\":\"x\""
+                                 << "line 3: the key \"txtBuffer\" appears twice";
+    QTest::newRow("the same key escaped") << "" << "+\"\\u0069ndex\":0" << "line 3: the key \"index\" appears twice";
+    QTest::newRow("another function's index")
+        << "index" << "2" << "line 3: field \"index\" is 2, but strlen is FunctionIndex 0 of dlgStrlen";
+    QTest::newRow("error number below 0") << "errorBefore" << "-1"
+                                          << "line 3: field \"errorBefore\" is -1, not an error number from 0 to 42";
+    QTest::newRow("error number above 42") << "errorAfter" << "43"
+                                           << "line 3: field \"errorAfter\" is 43, not an error number from 0 to 42";
+    QTest::newRow("unknown locale") << "locale" << "\"Klingon_Kronos.1252\""
+                                    << "line 3: the library knows no locale \"Klingon_Kronos.1252\"";
 }
 
 void RecordTest::malformedRecordsAreRefusedByLine()
@@ -260,6 +275,10 @@ void RecordTest::malformedRecordsAreRefusedByLine()
     QByteArray bad;
     if (value.startsWith(u'!')) {
         bad = value.mid(1).toUtf8();
+    } else if (value.startsWith(u'+')) {
+        bad = ToJsonLine(good);
+        const QByteArray at = field.isEmpty() ? "{" : "\"" + field.toUtf8() + "\":{";
+        bad.insert(bad.indexOf(at) + at.size(), value.mid(1).toUtf8() + ',');
     } else {
         QJsonObject o = QJsonDocument::fromJson(ToJsonLine(good)).object();
         if (value.isEmpty())
@@ -269,9 +288,14 @@ void RecordTest::malformedRecordsAreRefusedByLine()
         bad = QJsonDocument(o).toJson(QJsonDocument::Compact);
     }
     QTemporaryDir dir;
-    // Good, blank, bad, good: nothing runs, not even the first entry.
-    const QString path = WriteLines(dir, {ToJsonLine(good), "", bad, ToJsonLine(good)});
+    // Good, blank, bad, good: nothing runs, not even the first entry; the
+    // locale and the error number stay as they were.
+    const QString path = field.isEmpty() && value.isEmpty()
+        ? WriteLines(dir, {"", " "})
+        : WriteLines(dir, {ToJsonLine(good), "", bad, ToJsonLine(good)});
     const qsizetype executed = Record::Session().Entries().size();
+    const QString locale = CurrentLocale();
+    Tavix::seterrno(7);
     QString printed;
     QTextStream out(&printed);
     QCOMPARE(ReplayRecord(*f->w, path, out), 1);
@@ -280,6 +304,8 @@ void RecordTest::malformedRecordsAreRefusedByLine()
     QVERIFY2(printed.contains(QLatin1String("nothing replayed")), qPrintable(printed));
     QCOMPARE(printed.count(u'\n'), 1);
     QCOMPARE(Record::Session().Entries().size(), executed);
+    QCOMPARE(CurrentLocale(), locale);
+    QCOMPARE(Tavix::geterrno(), 7);
 }
 
 void RecordTest::aSessionOverEveryDialogReplays()
