@@ -199,6 +199,13 @@ private:
 
 QString Escaped(const QString &text) { return QString::fromUtf8(Quoted(text)); }
 
+QString Shortened(const QString &text, qsizetype most)
+{
+    if (most < 0 || text.size() <= most)
+        return Escaped(text);
+    return Escaped(text.left(most)) + QStringLiteral("\u2026 (%1 units)").arg(text.size());
+}
+
 QString Entry::Path() const
 {
     return QStringLiteral("%1 %2").arg(passAsPointers ? QLatin1String("pointers") : QLatin1String("reference"),
@@ -210,16 +217,32 @@ bool BoxState::operator==(const BoxState &o) const
     return name == o.name && text == o.text && chosen == o.chosen && items == o.items && row == o.row;
 }
 
-QString BoxState::Shown() const
+QString BoxState::Shown(qsizetype most) const
 {
     if (kind == Kind::List) {
+        // Items as long as they fit in most units together, then their number.
         QStringList quoted;
-        for (const QString &item : items)
-            quoted << Escaped(item);
+        qsizetype used = 0;
+        for (const QString &item : items) {
+            if (most >= 0 && used >= most) {
+                quoted << QStringLiteral("\u2026 (%1 items)").arg(items.size());
+                break;
+            }
+            quoted << Shortened(item, most < 0 ? -1 : most - used);
+            used += item.size();
+        }
         return QStringLiteral("[%1] row %2").arg(quoted.join(QLatin1String(", "))).arg(row);
     }
-    return chosen ? Escaped(text) : QStringLiteral("(nothing chosen)");
+    return chosen ? Shortened(text, most) : QStringLiteral("(nothing chosen)");
 }
+
+namespace {
+
+// How much of a value the record window's line and its details show.
+constexpr qsizetype kSummaryUnits = 40;
+constexpr qsizetype kDetailUnits = 240;
+
+}  // namespace
 
 QString Entry::Summary() const
 {
@@ -230,7 +253,7 @@ QString Entry::Summary() const
     QStringList shown;
     for (const BoxState &box : after)
         if (box.result)
-            shown << box.name + u' ' + box.Shown();
+            shown << box.name + u' ' + box.Shown(kSummaryUnits);
     return line + shown.join(QLatin1String("; "));
 }
 
@@ -242,16 +265,17 @@ QString Entry::Details() const
           << QStringLiteral("path: %1").arg(Path()) << QStringLiteral("locale: %1").arg(locale)
           << QStringLiteral("error number before: %1").arg(errorBefore);
     for (const BoxState &box : before)
-        lines << QStringLiteral("%1 %2: %3").arg(box.result ? "shown" : "typed", box.name, box.Shown());
+        lines << QStringLiteral("%1 %2: %3").arg(box.result ? "shown" : "typed", box.name, box.Shown(kDetailUnits));
     for (const Question &q : questions)
-        lines << QStringLiteral("asked (%1): %2 - %3").arg(q.title, Escaped(q.text), q.yes ? "Yes" : "No");
+        lines << QStringLiteral("asked (%1): %2 - %3")
+                     .arg(q.title, Shortened(q.text, kDetailUnits), q.yes ? "Yes" : "No");
     for (const Message &m : messages)
-        lines << QStringLiteral("told (%1): %2").arg(m.title, Escaped(m.text));
+        lines << QStringLiteral("told (%1): %2").arg(m.title, Shortened(m.text, kDetailUnits));
     if (abandoned)
         lines << QStringLiteral("ended by No: nothing was called");
     lines << QStringLiteral("error number after: %1").arg(errorAfter);
     for (const BoxState &box : after)
-        lines << QStringLiteral("%1 %2: %3").arg(box.result ? "result" : "read", box.name, box.Shown());
+        lines << QStringLiteral("%1 %2: %3").arg(box.result ? "result" : "read", box.name, box.Shown(kDetailUnits));
     return lines.join(u'\n');
 }
 
@@ -438,15 +462,39 @@ Record &Record::Session()
     return record;
 }
 
-void Record::Append(const Entry &entry)
+// Texts this long are looked up among those the record holds, so that equal
+// ones share their storage: a box that keeps its text across Executes, or a
+// result equal to an input, costs its memory once.
+constexpr qsizetype kLongText = 4096;
+
+void Record::Share(QString &text)
 {
-    entries_ << entry;
-    emit Appended(entry);
+    if (text.size() < kLongText)
+        return;
+    if (const auto held = long_.constFind(text); held != long_.constEnd())
+        text = *held;
+    else
+        long_.insert(text);
+}
+
+void Record::Append(Entry entry)
+{
+    for (QList<BoxState> *side : {&entry.before, &entry.after})
+        for (BoxState &box : *side) {
+            Share(box.text);
+            for (QString &item : box.items)
+                Share(item);
+        }
+    const qsizetype row = entries_.size();
+    emit Appending(row);
+    entries_ << std::move(entry);
+    emit Appended(row);
 }
 
 void Record::Clear()
 {
     entries_.clear();
+    long_.clear();
     emit Cleared();
 }
 

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -30,8 +31,9 @@ struct BoxState {
     int row = -1;  // list boxes: the current row
 
     bool operator==(const BoxState &other) const;
-    // The box's content as one line of text, for messages.
-    QString Shown() const;
+    // The box's content as one line of text, for messages; at most `most`
+    // units of each text, then its length, when given.
+    QString Shown(qsizetype most = -1) const;
 };
 
 struct Question {
@@ -61,9 +63,11 @@ struct Entry {
 
     // "pointers narrow", "reference wide": the calling path.
     QString Path() const;
-    // "strlen, pointers narrow: txtCount 3", the record window's line.
+    // "strlen, pointers narrow: txtCount 3", the record window's line; long
+    // values cut, with their length.
     QString Summary() const;
-    // Every field on its own line, for reading and copying.
+    // Every field on its own line, for reading; long values cut, with their
+    // length.
     QString Details() const;
 };
 
@@ -71,6 +75,9 @@ struct Entry {
 // other control units, unpaired surrogates, quotes and backslashes written
 // as the record file's escapes.
 QString Escaped(const QString &text);
+// Escaped, but of a text longer than most units only the first most, then
+// "… (n units)".
+QString Shortened(const QString &text, qsizetype most);
 
 // The boxes of a dialog in its reading order.
 QList<BoxState> Snapshot(const FunctionDialog &dialog);
@@ -88,21 +95,27 @@ std::optional<Entry> FromJsonLine(const QByteArray &line, QString *error);
 std::optional<QList<Entry>> ReadRecord(const QString &path, QString *error);
 bool WriteRecord(const QString &path, const QList<Entry> &entries, QString *error);
 
-// The session's record: every Execute of the bench's life, oldest first.
+// The session's record: every Execute of the bench's life, oldest first. A
+// long text is kept once however many boxes and entries hold it.
 class Record : public QObject {
     Q_OBJECT
 public:
     static Record &Session();
     const QList<Entry> &Entries() const { return entries_; }
-    void Append(const Entry &entry);
+    void Append(Entry entry);
     void Clear();
 
 signals:
-    void Appended(const Entry &entry);
+    // Around adding entry number row, for item models.
+    void Appending(qsizetype row);
+    void Appended(qsizetype row);
     void Cleared();
 
 private:
+    void Share(QString &text);
+
     QList<Entry> entries_;
+    QSet<QString> long_;  // the long texts of the entries, each once
 };
 
 // The current locale's name for LC_ALL, and setting it back from that name;
