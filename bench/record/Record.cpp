@@ -462,28 +462,52 @@ Record &Record::Session()
     return record;
 }
 
-// Texts this long are looked up among those the record holds, so that equal
-// ones share their storage: a box that keeps its text across Executes, or a
-// result equal to an input, costs its memory once.
+// Texts this long are kept once: a text that only the entry holds (a
+// multi-line box gives its text anew each time it is read) takes the place
+// of an equal one the record holds already, and so does a list's item (a
+// list box makes its items anew); one that a line box holds too costs
+// nothing more while the box keeps it, and serves the texts that come later.
 constexpr qsizetype kLongText = 4096;
 
-void Record::Share(QString &text)
+namespace {
+
+// Cheap to take at any length: the length and 64 units spread over the text.
+size_t Fingerprint(const QString &text)
 {
-    if (text.size() < kLongText)
+    size_t seed = qHash(text.size());
+    const qsizetype step = text.size() / 64;
+    for (qsizetype i = 0; i < 64; ++i)
+        seed = qHashMulti(seed, text[i * step].unicode());
+    return qHashMulti(seed, text.back().unicode());
+}
+
+}  // namespace
+
+void Record::Share(QString &text, bool made)
+{
+    if (text.size() < kLongText || storage_.contains(text.constData()))
         return;
-    if (const auto held = long_.constFind(text); held != long_.constEnd())
-        text = *held;
-    else
-        long_.insert(text);
+    const size_t key = Fingerprint(text);
+    if (made || text.isDetached()) {
+        for (auto it = long_.constFind(key); it != long_.cend() && it.key() == key; ++it)
+            if (*it == text) {
+                text = *it;
+                return;
+            }
+    }
+    // Held here, the storage is neither freed nor changed in place: its
+    // address stays this text's.
+    long_.insert(key, text);
+    storage_.insert(text.constData());
 }
 
 void Record::Append(Entry entry)
 {
     for (QList<BoxState> *side : {&entry.before, &entry.after})
         for (BoxState &box : *side) {
-            Share(box.text);
+            Share(box.text, false);
             for (QString &item : box.items)
-                Share(item);
+                Share(item, true);
         }
     const qsizetype row = entries_.size();
     emit Appending(row);
@@ -495,6 +519,7 @@ void Record::Clear()
 {
     entries_.clear();
     long_.clear();
+    storage_.clear();
     emit Cleared();
 }
 
@@ -553,7 +578,7 @@ private:
         entry_.after = Snapshot(dialog_);
         entry_.abandoned =
             std::any_of(entry_.questions.begin(), entry_.questions.end(), [](const Question &q) { return !q.yes; });
-        Record::Session().Append(entry_);
+        Record::Session().Append(std::move(entry_));
     }
 
     FunctionDialog &dialog_;

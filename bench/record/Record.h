@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QMultiHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -112,10 +113,12 @@ signals:
     void Cleared();
 
 private:
-    void Share(QString &text);
+    // made: the text was made anew for its box, whoever else holds it.
+    void Share(QString &text, bool made);
 
     QList<Entry> entries_;
-    QSet<QString> long_;  // the long texts of the entries, each once
+    QMultiHash<size_t, QString> long_;  // the long texts of the entries, by Fingerprint
+    QSet<const QChar *> storage_;  // theirs
 };
 
 // The current locale's name for LC_ALL, and setting it back from that name;

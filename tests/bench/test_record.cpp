@@ -491,32 +491,35 @@ void RecordTest::copyGivesTheChosenLines()
     QCOMPARE(ReplayRecord(*f->w, path, out), 0);
 }
 
-// A long text costs the record its memory once, and the window shows it cut,
-// with its length.
+// A long text costs the record its memory once, not once per box and entry:
+// a box's own while the box holds it, or one copy for equal texts read anew;
+// the window shows it cut, with its length.
 void RecordTest::longTextsAreKeptOnceAndShownCut()
 {
     const QString text = QString(1 << 20, u'a');
     RecordWindow *r = RecordWindow::Show(f->w.get());
     FunctionDialog *d = f->OpenOn(kPaths[1], QStringLiteral("strcpy"));
     Put(d, "txtSrc", text);
-    Execute(d);
-    Execute(d);
+    for (int i = 0; i < 3; ++i)
+        Execute(d);
     const QList<Entry> &entries = Record::Session().Entries();
-    const Entry &first = entries[entries.size() - 2], &second = entries.last();
-    const auto data = [](const Entry &e, const QList<BoxState> &side, const char *box) {
-        return Find(side, QLatin1String(box))->text.constData();
-    };
-    QCOMPARE(data(first, first.after, "txtDest"), data(first, first.before, "txtSrc"));
-    QCOMPARE(data(second, second.before, "txtDest"), data(first, first.before, "txtSrc"));
-    QCOMPARE(data(second, second.after, "txtSrc"), data(first, first.before, "txtSrc"));
+    QSet<const QChar *> storage;
+    for (qsizetype i = entries.size() - 3; i < entries.size(); ++i)
+        for (const QList<BoxState> *side : {&entries[i].before, &entries[i].after})
+            for (const char *box : {"txtSrc", "txtDest"})
+                if (const BoxState *b = Find(*side, QLatin1String(box)); b->text.size() == text.size())
+                    storage << b->text.constData();
+    // The boxes' own storage, and nothing of the record's.
+    QCOMPARE(storage, QSet<const QChar *>({qobject_cast<QLineEdit *>(Box(d, "txtSrc"))->text().constData(),
+                                           qobject_cast<QLineEdit *>(Box(d, "txtDest"))->text().constData()}));
     d->close();
     // A multi-line box gives its text anew each time it is read.
     d = f->OpenOn(kPaths[1], QStringLiteral("strtok"));
     Put(d, "txtBuffer", text.left(1 << 13));
     Execute(d);
     Execute(d);
-    QCOMPARE(data(entries.last(), entries.last().before, "txtBuffer"),
-             data(entries[entries.size() - 2], entries[entries.size() - 2].after, "txtBuffer"));
+    const Entry &first = entries[entries.size() - 2], &second = entries.last();
+    QCOMPARE(Find(second.before, "txtBuffer")->text.constData(), Find(first.after, "txtBuffer")->text.constData());
     d->close();
 
     r->lbxEntries->setCurrentIndex(r->lbxEntries->model()->index(int(entries.size() - 3), 0));
