@@ -384,6 +384,9 @@ void MainTest::viewerTopics()
     const QStringList topics = viewer.Topics();
     for (const QString &name : MemFunctions() + StrFunctions() + WcsFunctions())
         QVERIFY2(topics.contains(name), qPrintable(name));
+    // Its contents tell how to see the record and how to replay it.
+    for (const char *told : {"Ctrl+R", "record window", "Ctrl+A", "Tavix --replay FILE"})
+        QVERIFY2(viewer.txtTopic->toPlainText().contains(QLatin1String(told)), told);
     viewer.ShowTopic("wcslen");
     QVERIFY(viewer.txtTopic->toPlainText().contains("wcslen"));
     QCOMPARE(viewer.windowTitle(), "Tavix Help - wcslen");
