@@ -37,13 +37,6 @@ renamed() {
     done
     return 1
 }
-# Keys into window $1 (no window manager: focus it directly).
-keys() {
-    local id=$1
-    shift
-    xdotool windowfocus --sync "$id" 2>/dev/null
-    xdotool key --delay 100 "$@"
-}
 
 "$bin/Tavix" 2>"$work/err" &
 pid=$!
@@ -66,12 +59,7 @@ eval "$(xdotool getwindowgeometry --shell "$help")"
     || fail "the help window at $X,$Y ${WIDTH}x$HEIGHT is not right of the main window at $mx,$my, on the screen"
 
 # The list has the focus at start: Down chooses memset and opens its dialog.
-dialog=
-for _ in 1 2 3; do
-    keys "$main" Down
-    dialog=$(window memset 5)
-    [[ -n "$dialog" ]] && break
-done
+dialog=$(memset_dialog "$main")
 [[ -n "$dialog" ]] || fail "no dialog \"memset\" opened"
 
 # The help takes a search, a click on a topic and its keys.

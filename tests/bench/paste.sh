@@ -8,12 +8,6 @@ set -uo pipefail
 bin=$1 clip=$2
 . "$(dirname "$0")/x_session.sh"
 fail() { echo "$1"; cat "$work/err"; exit 1; }
-keys() {
-    local id=$1
-    shift
-    xdotool windowfocus --sync "$id" 2>/dev/null
-    xdotool key --delay 50 "$@"
-}
 # What the box holds, through the clipboard: select all, copy, read it back.
 held() {
     keys "$dialog" ctrl+a ctrl+c
@@ -30,12 +24,7 @@ pid=$!
 main=$(window '^Tavix\.dll Test$')
 [[ -n "$main" ]] || fail "no window \"Tavix.dll Test\""
 # Down in the list opens memset's dialog, its character box first to type into.
-dialog=
-for _ in 1 2 3; do
-    keys "$main" Down
-    dialog=$(timeout 5 xdotool search --sync --onlyvisible --name '^memset$' 2>/dev/null | head -n 1)
-    [[ -n "$dialog" ]] && break
-done
+dialog=$(memset_dialog "$main")
 [[ -n "$dialog" ]] || fail "no dialog \"memset\" opened"
 keys "$dialog" a b c Left Left
 coproc owner { "$clip" set 'X\0Y'; }

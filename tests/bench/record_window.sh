@@ -12,12 +12,6 @@ bin=$1 clip=$2
 . "$(dirname "$0")/x_session.sh"
 fail() { echo "$1"; cat "$work/err"; exit 1; }
 gone() { for _ in $(seq 50); do [[ -z $(xdotool search --onlyvisible --name "$1" 2>/dev/null) ]] && return 0; sleep 0.1; done; return 1; }
-keys() {
-    local id=$1
-    shift
-    xdotool windowfocus --sync "$id" 2>/dev/null
-    xdotool key --delay 50 "$@"
-}
 # X, Y, WIDTH and HEIGHT of window $1, frame and all (there is no window manager).
 geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
 # The screen's size, for "on the screen".
@@ -54,12 +48,7 @@ geometry "$record"
 ((Y == my + mh)) && on_screen || fail "the record window at $X,$Y ${WIDTH}x$HEIGHT is not below the main window at $mx,$my ${mw}x$mh, on the screen"
 
 # memset's dialog (Down in the list): a character, a count, Execute twice.
-dialog=
-for _ in 1 2 3; do
-    keys "$main" Down
-    dialog=$(timeout 5 xdotool search --sync --onlyvisible --name '^memset$' 2>/dev/null | head -n 1)
-    [[ -n "$dialog" ]] && break
-done
+dialog=$(memset_dialog "$main")
 [[ -n "$dialog" ]] || fail "no dialog \"memset\" opened"
 keys "$dialog" A Tab Tab 3 Tab space space
 keys "$record" ctrl+a ctrl+c
