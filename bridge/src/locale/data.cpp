@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// The locale and country tables and the lookup of language and country
+// keys in them, case-blind, in tables sorted at compile time.
 #include "locale/data.h"
 
 #include <algorithm>
