@@ -22,8 +22,35 @@ std::unique_ptr<CodePageTables> c_tables()
         t->encode[b] = static_cast<uint16_t>(b);
     }
     t->two_byte = false;
-    t->ascii_same = true;
+    t->ascii_same = t->printable_same = true;
+    t->lead_ranges = false;
+    t->lead_lo[0] = t->lead_lo[1] = t->lead_hi[0] = t->lead_hi[1] = 0;
+    t->has_kana = false;
     return t;
+}
+
+// The set of bytes as at most two ranges [lo, hi]; false when it needs more
+// or is empty. A second range not needed repeats the first.
+bool as_ranges(const bool (&set)[256], uint8_t (&lo)[2], uint8_t (&hi)[2]) noexcept
+{
+    int ranges = 0;
+    for (int b = 0; b < 256; ++b) {
+        if (!set[b] || (b > 0 && set[b - 1]))
+            continue;
+        if (ranges == 2)
+            return false;
+        int end = b;
+        while (end < 255 && set[end + 1])
+            ++end;
+        lo[ranges] = static_cast<uint8_t>(b);
+        hi[ranges] = static_cast<uint8_t>(end);
+        ++ranges;
+    }
+    if (ranges == 1) {
+        lo[1] = lo[0];
+        hi[1] = hi[0];
+    }
+    return ranges > 0;
 }
 
 std::unique_ptr<CodePageTables> build_code_page(uint32_t number)
@@ -44,15 +71,22 @@ std::unique_ptr<CodePageTables> build_code_page(uint32_t number)
         t->decoded[b] = t->single[b] == kNoUnit ? u'\uFFFD' : t->single[b];
     }
     t->two_byte = any_lead;
-    t->ascii_same = true;  // not so in the OEM pages, which move 0x1A, 0x1C and 0x7F
-    for (int b = 0; b < 0x80; ++b)
+    t->ascii_same = t->printable_same = true;
+    for (int b = 1; b < 0x80; ++b) {
         t->ascii_same &= t->single[b] == b;
+        t->printable_same &= t->single[b] == b || b < 0x20 || b == 0x7F;
+    }
+    t->lead_ranges = as_ranges(t->lead, t->lead_lo, t->lead_hi);
+    t->has_kana = false;
+    for (int b = 0; b < 256; ++b)
+        t->has_kana |= plat::is_kana(t->single[b]);
     if (any_lead) {
         t->pairs = std::make_unique<char16_t[]>(0x10000);
         for (int i = 0; i < 0x10000; ++i) {
             uint8_t bytes[2] = {static_cast<uint8_t>(i >> 8), static_cast<uint8_t>(i)};
             if (!t->lead[bytes[0]] || bytes[1] == 0 || !cp->to_unit(bytes, 2, t->pairs[i]))
                 t->pairs[i] = kNoUnit;
+            t->has_kana |= plat::is_kana(t->pairs[i]);
         }
     }
     for (uint32_t u = 1; u < 0x10000; ++u) {
