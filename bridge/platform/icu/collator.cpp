@@ -15,6 +15,8 @@
 namespace tvx::plat {
 namespace {
 
+static_assert(UCOL_LESS == -1 && UCOL_EQUAL == 0 && UCOL_GREATER == 1, "results pass through as they come");
+
 // The marks a word sort passes over: the hyphen-minus and the hyphens and
 // dashes the platform's word sort treats alike, and the apostrophes.
 constexpr char16_t kWordMarks[] = {u'-',      u'\u058A', u'\u2010', u'\u2011', u'\u2012', u'\u2013',
@@ -30,17 +32,6 @@ int word_mark(char16_t u) noexcept
         if (kWordMarks[i] == u)
             return i;
     return -1;
-}
-
-// Hiragana 1, katakana (full or half width) 2, anything else 0.
-int kana_type(char16_t u) noexcept
-{
-    if ((u >= u'\u3041' && u <= u'\u3096') || (u >= u'\u309D' && u <= u'\u309F'))
-        return 1;
-    if ((u >= u'\u30A1' && u <= u'\u30FA') || (u >= u'\u30FD' && u <= u'\u30FF') ||
-        (u >= u'\u31F0' && u <= u'\u31FF') || (u >= u'\uFF66' && u <= u'\uFF9D' && u != u'\uFF70'))
-        return 2;
-    return 0;
 }
 
 // The first kana whose type differs decides, hiragana first, as the
@@ -88,12 +79,15 @@ public:
         ucol_close(blind_);
     }
 
-    int compare(const char16_t *a, int32_t na, const char16_t *b, int32_t nb, bool ignore_case) const noexcept override
+    int compare(const char16_t *a, int32_t na, const char16_t *b, int32_t nb, bool ignore_case,
+                bool kana) const noexcept override
     {
-        UCollationResult r = ucol_strcoll(ignore_case ? blind_ : exact_, a, na, b, nb);
-        if (r == UCOL_EQUAL && ignore_case)
-            return compare_kana_types(a, na, b, nb);
-        return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
+        // Each a call the compiler can make the last one.
+        if (!ignore_case)
+            return ucol_strcoll(exact_, a, na, b, nb);
+        if (!kana)
+            return ucol_strcoll(blind_, a, na, b, nb);
+        return compare_blind_with_kana(a, na, b, nb);
     }
 
     // ASCII is UTF-8 as it stands; it holds no kana, so equal is equal.
@@ -101,7 +95,7 @@ public:
     {
         UErrorCode err = U_ZERO_ERROR;
         UCollationResult r = ucol_strcollUTF8(ignore_case ? blind_ : exact_, a, na, b, nb, &err);
-        return U_FAILURE(err) ? 2 : r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
+        return U_FAILURE(err) ? 2 : r;
     }
 
     int32_t sort_key(const char16_t *s, int32_t n, uint8_t *out, int32_t cap) const noexcept override
@@ -147,6 +141,13 @@ public:
     }
 
 private:
+    [[gnu::noinline]] int compare_blind_with_kana(const char16_t *a, int32_t na, const char16_t *b,
+                                                  int32_t nb) const noexcept
+    {
+        UCollationResult r = ucol_strcoll(blind_, a, na, b, nb);
+        return r != UCOL_EQUAL ? r : compare_kana_types(a, na, b, nb);
+    }
+
     static int32_t positive(int32_t len) noexcept { return len > 0 ? len : -1; }
 
     UCollator *exact_, *blind_;

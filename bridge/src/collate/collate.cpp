@@ -9,13 +9,19 @@
 #include "unit_buffer.h"
 
 #include "locale_db.h"
+#include "kernels/vector_policy.h"
 #include "kernels/wide.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
+
+#if defined(TVX_SSE2)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -82,6 +88,18 @@ private:
     std::size_t len_;
 };
 
+// The platform compares short UTF-16 text quickest given its length and
+// long text given its terminator (measured: a length wins below about 40
+// units, and by little beyond where texts differ early).
+constexpr std::size_t kLengthBelow = 40;
+
+// n units for the platform: their length, or -1 where terminated text of
+// that length goes quicker by its terminator.
+int32_t platform_length(std::size_t n, bool terminated) noexcept
+{
+    return terminated && n >= kLengthBelow ? -1 : static_cast<int32_t>(n);
+}
+
 int32_t checked(int r) noexcept
 {
     if (r == 2) {
@@ -91,9 +109,9 @@ int32_t checked(int r) noexcept
     return r;
 }
 
-int32_t compare(const tvx::plat::Collator &coll, const Text &a, const Text &b, bool ignore_case) noexcept
+int32_t compare(const tvx::plat::Collator &coll, const Text &a, const Text &b, bool ignore_case, bool kana) noexcept
 {
-    return checked(a.ok() && b.ok() ? coll.compare(a.data(), a.size(), b.data(), b.size(), ignore_case) : 2);
+    return checked(a.ok() && b.ok() ? coll.compare(a.data(), a.size(), b.data(), b.size(), ignore_case, kana) : 2);
 }
 
 // Points s at a terminated copy of its n bytes and returns -1 where that
@@ -109,26 +127,104 @@ int32_t terminated_copy(const char *&s, std::size_t n, char (&cut)[N]) noexcept
     return -1;
 }
 
-// ASCII text goes over as it stands where the platform takes it so; other
-// text is decoded.
+// ASCII text goes over as its bytes, each a character in every code page.
+// The platform is quickest on terminated text, so short text cut by the
+// count goes over as a terminated copy.
+int32_t collate_ascii(const tvx::plat::Collator &coll, const char *a, std::size_t na, const char *b,
+                      std::size_t nb, std::size_t count, bool ignore_case) noexcept
+{
+    char cut_a[256], cut_b[256];
+    int32_t la = na == count ? terminated_copy(a, na, cut_a) : -1;
+    int32_t lb = nb == count ? terminated_copy(b, nb, cut_b) : -1;
+    return checked(coll.compare_ascii(a, la, b, lb, ignore_case));
+}
+
+// Text past the room on the stack: ASCII text as it stands where it can,
+// other text decoded onto the heap.
+int32_t collate_long(const tvx::plat::Collator &coll, const tvx::CodePageTables &cp, const char *a, const char *b,
+                     std::size_t count, bool ignore_case) noexcept
+{
+    std::size_t na, nb;
+    if (coll.takes_ascii() && cp.ascii_same && tvx::ascii_lengths(a, b, count, na, nb) && na <= INT32_MAX &&
+        nb <= INT32_MAX)
+        return collate_ascii(coll, a, na, b, nb, count, ignore_case);
+    return compare(coll, Text(cp, a, count), Text(cp, b, count), ignore_case, cp.has_kana);
+}
+
+// Narrow text in the current code page: short text decoded on the stack,
+// both texts side by side, and handed over as its bytes when it all is ASCII.
 int32_t collate_narrow(const tvx::plat::Collator &coll, const tvx::LocaleUse &loc, const char *a, const char *b,
                        std::size_t count, bool ignore_case) noexcept
 {
-    const tvx::CtypeView &ct = loc.ctype();
-    const tvx::CodePageTables &cp = tvx::code_page_or_c(ct.code_page);
-    if (coll.takes_ascii() && cp.ascii_same) {
-        // ASCII bytes are a character each in every code page. The platform
-        // is quickest on terminated text, so short text cut by the count
-        // goes over as a terminated copy.
-        std::size_t na, nb;
-        if (tvx::ascii_lengths(a, b, count, na, nb) && na <= INT32_MAX && nb <= INT32_MAX) {
-            char cut_a[256], cut_b[256];
-            int32_t la = na == count ? terminated_copy(a, na, cut_a) : -1;
-            int32_t lb = nb == count ? terminated_copy(b, nb, cut_b) : -1;
-            return checked(coll.compare_ascii(a, la, b, lb, ignore_case));
+    constexpr std::size_t kRoom = 256;
+    const tvx::CodePageTables &cp = tvx::code_page_or_c(loc.ctype().code_page);
+    char16_t wa[kRoom], wb[kRoom];
+    tvx::CodePageTables::Pair d = cp.decode_pair(a, b, count, wa, wb, kRoom - 1);
+    if (d.na >= kRoom || d.nb >= kRoom)
+        return collate_long(coll, cp, a, b, count, ignore_case);
+    if (d.ascii && coll.takes_ascii())
+        return collate_ascii(coll, a, d.na, b, d.nb, count, ignore_case);
+    wa[d.na] = wb[d.nb] = 0;
+    return checked(coll.compare(wa, platform_length(d.na, true), wb, platform_length(d.nb, true), ignore_case,
+                                cp.has_kana));
+}
+
+// The lengths of a and b, each at most max units, side by side a block at
+// a time while the blocks of both lie in their pages; beyond, each as
+// wk::wnlen reads it.
+void wide_lengths(const char16_t *a, const char16_t *b, std::size_t max, std::size_t &na, std::size_t &nb) noexcept
+{
+    std::size_t n = 0;
+#if defined(TVX_SSE2)
+    const __m128i zero = _mm_setzero_si128();
+    auto ends = [zero](const char16_t *s) {
+        return _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(s)), zero);
+    };
+    // Blocks of 8 units that lie in both pages from n on.
+    for (std::size_t blocks; n < max && (blocks = std::min(tvx::page_room(a + n), tvx::page_room(b + n)) / 16) > 0;) {
+        for (; blocks > 0; --blocks, n += 8) {
+            __m128i za = ends(a + n), zb = ends(b + n);
+            unsigned in = max - n >= 8 ? 0xFFFF : (1u << 2 * (max - n)) - 1;  // two mask bits a unit
+            if ((static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(za, zb))) & in) != 0 || in != 0xFFFF) {
+                // Each ends here, at max, or goes on alone.
+                auto end = [n, in, max](__m128i z, const char16_t *s) {
+                    unsigned at = static_cast<unsigned>(_mm_movemask_epi8(z)) & in;
+                    return at ? n + static_cast<unsigned>(__builtin_ctz(at)) / 2
+                              : in != 0xFFFF ? max : n + 8 + tvx::wk::wnlen(s + n + 8, max - n - 8);
+                };
+                na = end(za, a);
+                nb = end(zb, b);
+                return;
+            }
         }
     }
-    return compare(coll, Text(cp, a, count), Text(cp, b, count), ignore_case);
+#endif
+    na = n + tvx::wk::wnlen(a + n, max - n);
+    nb = n + tvx::wk::wnlen(b + n, max - n);
+}
+
+// Counted wide strings go over as they stand, with their lengths or, where
+// they end within count units, with their terminators as platform_length
+// says. Where the two are the same for count units or up to their ends they
+// are equal. The platform reads units as aligned ones, so text at an odd
+// address goes over as a copy, as does text too long for a length.
+[[gnu::noinline]] int32_t collate_wide_copied(const tvx::plat::Collator &coll, const char16_t *a, const char16_t *b,
+                                              std::size_t count, bool ignore_case) noexcept
+{
+    return compare(coll, Text(a, count), Text(b, count), ignore_case, true);
+}
+
+int32_t collate_wide(const tvx::plat::Collator &coll, const char16_t *a, const char16_t *b, std::size_t count,
+                     bool ignore_case) noexcept
+{
+    if ((reinterpret_cast<std::uintptr_t>(a) | reinterpret_cast<std::uintptr_t>(b)) % alignof(char16_t) == 0) {
+        std::size_t na, nb;
+        wide_lengths(a, b, count, na, nb);
+        if (count <= INT32_MAX || (na < count && nb < count))
+            return checked(coll.compare(a, platform_length(na, na < count), b, platform_length(nb, nb < count),
+                                        ignore_case, true));
+    }
+    return collate_wide_copied(coll, a, b, count, ignore_case);
 }
 
 // In "C" collation is the plain comparison.
@@ -144,9 +240,9 @@ int32_t collate(const Unit *a, const Unit *b, std::size_t count, bool ignore_cas
     if constexpr (sizeof(Unit) == 1)
         return collate_narrow(*coll, loc, a, b, count, ignore_case);
     else if (count == kAll)  // the common case, with nothing to prepare
-        return checked(coll->compare(a, -1, b, -1, ignore_case));
+        return checked(coll->compare(a, -1, b, -1, ignore_case, true));
     else
-        return compare(*coll, Text(a, count), Text(b, count), ignore_case);
+        return collate_wide(*coll, a, b, count, ignore_case);
 }
 
 // Hands put the sort key of src when count units hold it all; returns the
