@@ -55,13 +55,14 @@ struct SettingEqual {
 
 const LocaleSetting *kept(const LocaleSetting &setting)
 {
-    static std::unordered_set<const LocaleSetting *, SettingHash, SettingEqual> published;  // under change_mutex
+    // Under change_mutex; never destroyed, as a use may outlive static destruction.
+    static auto *published = new std::unordered_set<const LocaleSetting *, SettingHash, SettingEqual>;
     if (setting == detail::c_setting)
         return &detail::c_setting;
-    if (auto it = published.find(&setting); it != published.end())
+    if (auto it = published->find(&setting); it != published->end())
         return *it;
     auto copy = std::make_unique<LocaleSetting>(setting);
-    published.insert(copy.get());
+    published->insert(copy.get());
     return copy.release();
 }
 
