@@ -34,16 +34,38 @@ int word_mark(char16_t u) noexcept
     return -1;
 }
 
+// The type of the next kana of s from i on, i then past it; 0 when none is
+// left. Most text lies below the first kana, skipped in a loop of its own.
+int next_kana(const char16_t *s, int32_t n, int32_t &i) noexcept
+{
+    for (;;) {
+        if (n < 0) {
+            while (s[i] != 0 && s[i] < u'\u3041')
+                ++i;
+            if (s[i] == 0)
+                return 0;
+        } else {
+            while (i < n && s[i] < u'\u3041')
+                ++i;
+            if (i == n)
+                return 0;
+        }
+        if (int type = kana_type(s[i++]))
+            return type;
+    }
+}
+
 // The first kana whose type differs decides, hiragana first, as the
 // case-sensitive order has it; kana type is no case.
 int compare_kana_types(const char16_t *a, int32_t na, const char16_t *b, int32_t nb) noexcept
 {
     int32_t i = 0, j = 0;
     for (;;) {
-        int ta = 0, tb = 0;
-        while ((na < 0 ? a[i] != 0 : i < na) && (ta = kana_type(a[i++])) == 0) {}
-        while ((nb < 0 ? b[j] != 0 : j < nb) && (tb = kana_type(b[j++])) == 0) {}
-        if (ta == 0 || tb == 0)
+        int ta = next_kana(a, na, i);
+        if (ta == 0)
+            return 0;
+        int tb = next_kana(b, nb, j);
+        if (tb == 0)
             return 0;
         if (ta != tb)
             return ta < tb ? -1 : 1;

@@ -205,9 +205,23 @@ void wide_lengths(const char16_t *a, const char16_t *b, std::size_t max, std::si
 
 // Counted wide strings go over as they stand, with their lengths or, where
 // they end within count units, with their terminators as platform_length
-// says. Where the two are the same for count units or up to their ends they
-// are equal. The platform reads units as aligned ones, so text at an odd
-// address goes over as a copy, as does text too long for a length.
+// says. The platform reads units as aligned ones, so text at an odd address
+// goes over as a copy, as does text too long for a length.
+// Whether s, n units long within count, ends there: before count, or right
+// at count where a caller's own length put it. That unit is looked at only
+// where it lies in the page of the one before, where no read can fault, and
+// not in the sanitized build, which checks every read against the object.
+bool ends_at(const char16_t *s, std::size_t n, std::size_t count) noexcept
+{
+    if (n < count)
+        return true;
+#if defined(TVX_SANITIZED)
+    return false;
+#else
+    return n >= kLengthBelow && tvx::within_page(s + n - 1, 2 * sizeof *s) && tvx::read_unit(s + n) == 0;
+#endif
+}
+
 [[gnu::noinline]] int32_t collate_wide_copied(const tvx::plat::Collator &coll, const char16_t *a, const char16_t *b,
                                               std::size_t count, bool ignore_case) noexcept
 {
@@ -221,8 +235,8 @@ int32_t collate_wide(const tvx::plat::Collator &coll, const char16_t *a, const c
         std::size_t na, nb;
         wide_lengths(a, b, count, na, nb);
         if (count <= INT32_MAX || (na < count && nb < count))
-            return checked(coll.compare(a, platform_length(na, na < count), b, platform_length(nb, nb < count),
-                                        ignore_case, true));
+            return checked(coll.compare(a, platform_length(na, ends_at(a, na, count)), b,
+                                        platform_length(nb, ends_at(b, nb, count)), ignore_case, true));
     }
     return collate_wide_copied(coll, a, b, count, ignore_case);
 }

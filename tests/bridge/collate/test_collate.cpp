@@ -227,6 +227,17 @@ TEST_F(Collate, CountedFormsReadNothingPastTheTerminator)
                     EXPECT_EQ(_Strncoll(other.c_str(), s, count), _Strncoll(other.c_str(), text.c_str(), count));
                     EXPECT_EQ(_Strnicoll(s, other.c_str(), count), _Strnicoll(text.c_str(), other.c_str(), count));
                 }
+                // Counted text need not be terminated: count units up to the page's end.
+                char *cut = pages.end_bytes() - text.size();
+                std::memcpy(cut, text.data(), text.size());
+                auto n = static_cast<uint32_t>(len);
+                EXPECT_EQ(_Strncoll(cut, other.c_str(), n), _Strncoll(text.c_str(), other.c_str(), n));
+                EXPECT_EQ(_Strnicoll(other.c_str(), cut, n), _Strnicoll(other.c_str(), text.c_str(), n));
+                char *wcut = pages.end_bytes() - 2 * wide.size();
+                std::memcpy(wcut, wide.data(), 2 * wide.size());
+                auto *wc = reinterpret_cast<const char16_t *>(wcut);
+                EXPECT_EQ(_Wcsncoll(wc, wother.c_str(), n), _Wcsncoll(wide.c_str(), wother.c_str(), n));
+                EXPECT_EQ(_Wcsnicoll(wother.c_str(), wc, n), _Wcsnicoll(wother.c_str(), wide.c_str(), n));
                 for (std::size_t odd : {0, 1}) {  // a wide string may start at any byte
                     char *w = pages.end_bytes() - 2 * (wide.size() + 1) - odd;
                     std::memcpy(w, wide.c_str(), 2 * (wide.size() + 1));
