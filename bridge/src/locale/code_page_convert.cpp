@@ -73,18 +73,16 @@ struct Place {
 // only its other bytes looked up; a block that starts with two-byte
 // characters is looked up a pair at a time as far as they go; a block with
 // lead bytes elsewhere is widened up to the first of them, and its other
-// characters are taken one at a time. Built for the page's kind, so that no
+// characters are taken one at a time, as are those of a text that ends in
+// the block. Built for the page's kind, so that no
 // step asks it again; it copies what it reads of the tables, so that they
 // stay in registers across the stores into out, which might alias anything.
 template <bool TwoByte, bool AsciiSame>
 class Blocks {
 public:
     explicit Blocks(const CodePageTables &cp) noexcept
-        : lead_(cp.lead), decoded_(cp.decoded), pairs_(cp.pairs.get()),
-          lo0_(_mm_set1_epi8(static_cast<char>(cp.lead_lo[0]))),
-          span0_(_mm_set1_epi8(static_cast<char>(cp.lead_hi[0] - cp.lead_lo[0]))),
-          lo1_(_mm_set1_epi8(static_cast<char>(cp.lead_lo[1]))),
-          span1_(_mm_set1_epi8(static_cast<char>(cp.lead_hi[1] - cp.lead_lo[1])))
+        : lead_(cp.lead), decoded_(cp.decoded), pairs_(cp.pairs.get()), lo0_(at(cp.lead_first[0])),
+          span0_(at(cp.lead_span[0])), lo1_(at(cp.lead_first[1])), span1_(at(cp.lead_span[1]))
     {
     }
 
@@ -96,9 +94,8 @@ public:
     {
         if (!TwoByte)
             return false;
-        __m128i ends = _mm_cmpeq_epi8(v, _mm_setzero_si128());
-        return (_mm_movemask_epi8(_mm_andnot_si128(ends, leads(v))) & 0x5555) == 0x5555 &&
-               _mm_movemask_epi8(ends) == 0;
+        return (_mm_movemask_epi8(leads(v)) & 0x5555) == 0x5555 &&
+               _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())) == 0;
     }
 
     // The units of the eight pairs of lead and trail in v.
@@ -140,6 +137,11 @@ public:
         if (lead == 0) {
             widen(at, v, take, out);
             return take < 16 ? kEnded : kGoOn;
+        }
+        if (zeros != 0) {  // the text's last few characters: quicker one at a time
+            while (at.n < max_chars && one(at, out, SIZE_MAX)) {
+            }
+            return kEnded;
         }
         // Two-byte characters from the start, up to the first even place
         // without a lead: their trails come before the end, so none is 0.
@@ -187,6 +189,10 @@ public:
     }
 
 private:
+    static __m128i at(const uint8_t (&bytes)[16]) noexcept
+    {
+        return _mm_load_si128(reinterpret_cast<const __m128i *>(bytes));
+    }
     // Bytes in [lo, lo + span].
     static __m128i in_range(__m128i v, __m128i lo, __m128i span) noexcept
     {

@@ -24,14 +24,14 @@ std::unique_ptr<CodePageTables> c_tables()
     t->two_byte = false;
     t->ascii_same = t->printable_same = true;
     t->lead_ranges = false;
-    t->lead_lo[0] = t->lead_lo[1] = t->lead_hi[0] = t->lead_hi[1] = 0;
     t->has_kana = false;
     return t;
 }
 
-// The set of bytes as at most two ranges [lo, hi]; false when it needs more
-// or is empty. A second range not needed repeats the first.
-bool as_ranges(const bool (&set)[256], uint8_t (&lo)[2], uint8_t (&hi)[2]) noexcept
+// The set of bytes as at most two ranges, each its first byte and its span
+// over 16 bytes; false when it needs more or is empty. A second range not
+// needed repeats the first.
+bool as_ranges(const bool (&set)[256], uint8_t (&first)[2][16], uint8_t (&span)[2][16]) noexcept
 {
     int ranges = 0;
     for (int b = 0; b < 256; ++b) {
@@ -42,13 +42,13 @@ bool as_ranges(const bool (&set)[256], uint8_t (&lo)[2], uint8_t (&hi)[2]) noexc
         int end = b;
         while (end < 255 && set[end + 1])
             ++end;
-        lo[ranges] = static_cast<uint8_t>(b);
-        hi[ranges] = static_cast<uint8_t>(end);
+        std::memset(first[ranges], b, 16);
+        std::memset(span[ranges], end - b, 16);
         ++ranges;
     }
     if (ranges == 1) {
-        lo[1] = lo[0];
-        hi[1] = hi[0];
+        std::memcpy(first[1], first[0], 16);
+        std::memcpy(span[1], span[0], 16);
     }
     return ranges > 0;
 }
@@ -76,7 +76,7 @@ std::unique_ptr<CodePageTables> build_code_page(uint32_t number)
         t->ascii_same &= t->single[b] == b;
         t->printable_same &= t->single[b] == b || b < 0x20 || b == 0x7F;
     }
-    t->lead_ranges = as_ranges(t->lead, t->lead_lo, t->lead_hi);
+    t->lead_ranges = as_ranges(t->lead, t->lead_first, t->lead_span);
     t->has_kana = false;
     for (int b = 0; b < 256; ++b)
         t->has_kana |= plat::is_kana(t->single[b]);

@@ -22,10 +22,11 @@ struct CodePageTables {
     // So are 0x20 to 0x7E at least: the OEM pages and 932 move only the
     // controls 0x1A, 0x1C and 0x7F.
     bool printable_same;
-    // The lead bytes as two ranges (the second may repeat the first), as a
-    // vector tells them; false when they are none or need more.
+    // The lead bytes as two ranges (the second may repeat the first), each
+    // its first byte and its span repeated over 16 bytes, as the vector step
+    // reads them; lead_ranges false when they are none or need more.
     bool lead_ranges;
-    uint8_t lead_lo[2], lead_hi[2];
+    alignas(16) uint8_t lead_first[2][16], lead_span[2][16];
     bool has_kana;  // any character of the page is a kana (plat::is_kana)
     std::unique_ptr<char16_t[]> pairs;  // 65536: unit of lead << 8 | trail, or kNoUnit
     std::unique_ptr<uint16_t[]> encode;  // 65536: byte, lead << 8 | trail, or 0 for none
