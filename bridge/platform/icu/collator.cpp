@@ -8,6 +8,7 @@
 
 #include <unicode/ucol.h>
 
+#include <array>
 #include <iterator>
 #include <memory>
 #include <new>
@@ -34,6 +35,15 @@ int word_mark(char16_t u) noexcept
     return -1;
 }
 
+// kana_type of the units U+3000 to U+31FF, where all but the half-width
+// katakana lie, by table.
+constexpr std::array<uint8_t, 0x200> kana_block = [] {
+    std::array<uint8_t, 0x200> t{};
+    for (int u = 0; u < 0x200; ++u)
+        t[u] = static_cast<uint8_t>(kana_type(static_cast<char16_t>(0x3000 + u)));
+    return t;
+}();
+
 // The type of the next kana of s from i on, i then past it; 0 when none is
 // left. Most text lies below the first kana, skipped in a loop of its own.
 int next_kana(const char16_t *s, int32_t n, int32_t &i) noexcept
@@ -50,7 +60,8 @@ int next_kana(const char16_t *s, int32_t n, int32_t &i) noexcept
             if (i == n)
                 return 0;
         }
-        if (int type = kana_type(s[i++]))
+        char16_t u = s[i++];
+        if (int type = u < 0x3200 ? kana_block[u - 0x3000] : u >= 0xFF66 ? kana_type(u) : 0)
             return type;
     }
 }
@@ -101,13 +112,12 @@ public:
         ucol_close(blind_);
     }
 
-    int compare(const char16_t *a, int32_t na, const char16_t *b, int32_t nb, bool ignore_case,
-                bool kana) const noexcept override
+    int compare(const char16_t *a, int32_t na, const char16_t *b, int32_t nb, Case c) const noexcept override
     {
         // Each a call the compiler can make the last one.
-        if (!ignore_case)
+        if (c == Case::significant)
             return ucol_strcoll(exact_, a, na, b, nb);
-        if (!kana)
+        if (c == Case::ignored_kana_free)
             return ucol_strcoll(blind_, a, na, b, nb);
         return compare_blind_with_kana(a, na, b, nb);
     }

@@ -109,9 +109,16 @@ int32_t checked(int r) noexcept
     return r;
 }
 
-int32_t compare(const tvx::plat::Collator &coll, const Text &a, const Text &b, bool ignore_case, bool kana) noexcept
+// How the platform is to take case, for text that may hold kana or not.
+tvx::plat::Case case_of(bool ignore_case, bool kana) noexcept
 {
-    return checked(a.ok() && b.ok() ? coll.compare(a.data(), a.size(), b.data(), b.size(), ignore_case, kana) : 2);
+    using tvx::plat::Case;
+    return !ignore_case ? Case::significant : kana ? Case::ignored : Case::ignored_kana_free;
+}
+
+int32_t compare(const tvx::plat::Collator &coll, const Text &a, const Text &b, tvx::plat::Case c) noexcept
+{
+    return checked(a.ok() && b.ok() ? coll.compare(a.data(), a.size(), b.data(), b.size(), c) : 2);
 }
 
 // Points s at a terminated copy of its n bytes and returns -1 where that
@@ -148,7 +155,7 @@ int32_t collate_long(const tvx::plat::Collator &coll, const tvx::CodePageTables 
     if (coll.takes_ascii() && cp.ascii_same && tvx::ascii_lengths(a, b, count, na, nb) && na <= INT32_MAX &&
         nb <= INT32_MAX)
         return collate_ascii(coll, a, na, b, nb, count, ignore_case);
-    return compare(coll, Text(cp, a, count), Text(cp, b, count), ignore_case, cp.has_kana);
+    return compare(coll, Text(cp, a, count), Text(cp, b, count), case_of(ignore_case, cp.has_kana));
 }
 
 // Narrow text in the current code page: short text decoded on the stack,
@@ -165,8 +172,42 @@ int32_t collate_narrow(const tvx::plat::Collator &coll, const tvx::LocaleUse &lo
     if (d.ascii && coll.takes_ascii())
         return collate_ascii(coll, a, d.na, b, d.nb, count, ignore_case);
     wa[d.na] = wb[d.nb] = 0;
-    return checked(coll.compare(wa, platform_length(d.na, true), wb, platform_length(d.nb, true), ignore_case,
-                                cp.has_kana));
+    return checked(coll.compare(wa, platform_length(d.na, true), wb, platform_length(d.nb, true),
+                                case_of(ignore_case, cp.has_kana)));
+}
+
+#if defined(TVX_SSE2)
+// The ends of 16 units from s, readable in its page: two mask bits a unit.
+inline unsigned ends16(const char16_t *s) noexcept
+{
+    const __m128i zero = _mm_setzero_si128();
+    auto ends = [zero](const char16_t *p) {
+        return static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), zero)));
+    };
+    return ends(s) | ends(s + 8) << 16;
+}
+#endif
+
+// The lengths of a and b, each at most max units, of short text, the most
+// common, in one look at 16 units of each; false where that cannot tell.
+inline bool short_lengths(const char16_t *a, const char16_t *b, std::size_t max, std::size_t &na,
+                          std::size_t &nb) noexcept
+{
+#if defined(TVX_SSE2)
+    if (!tvx::within_page(a, 32) || !tvx::within_page(b, 32))
+        return false;
+    unsigned in = max >= 16 ? ~0u : (1u << 2 * max) - 1;
+    unsigned za = ends16(a) & in, zb = ends16(b) & in;
+    if ((za == 0 || zb == 0) && max > 16)
+        return false;
+    na = za ? static_cast<unsigned>(__builtin_ctz(za)) / 2 : max;
+    nb = zb ? static_cast<unsigned>(__builtin_ctz(zb)) / 2 : max;
+    return true;
+#else
+    (void)a, (void)b, (void)max, (void)na, (void)nb;
+    return false;
+#endif
 }
 
 // The lengths of a and b, each at most max units, side by side a block at
@@ -203,10 +244,6 @@ void wide_lengths(const char16_t *a, const char16_t *b, std::size_t max, std::si
     nb = n + tvx::wk::wnlen(b + n, max - n);
 }
 
-// Counted wide strings go over as they stand, with their lengths or, where
-// they end within count units, with their terminators as platform_length
-// says. The platform reads units as aligned ones, so text at an odd address
-// goes over as a copy, as does text too long for a length.
 // Whether s, n units long within count, ends there: before count, or right
 // at count where a caller's own length put it. That unit is looked at only
 // where it lies in the page of the one before, where no read can fault, and
@@ -222,23 +259,33 @@ bool ends_at(const char16_t *s, std::size_t n, std::size_t count) noexcept
 #endif
 }
 
-[[gnu::noinline]] int32_t collate_wide_copied(const tvx::plat::Collator &coll, const char16_t *a, const char16_t *b,
-                                              std::size_t count, bool ignore_case) noexcept
-{
-    return compare(coll, Text(a, count), Text(b, count), ignore_case, true);
-}
-
-int32_t collate_wide(const tvx::plat::Collator &coll, const char16_t *a, const char16_t *b, std::size_t count,
-                     bool ignore_case) noexcept
+// Counted wide strings go over as they stand, with their lengths or, where
+// they end within count units, with their terminators as platform_length
+// says. The platform reads units as aligned ones, so text at an odd address
+// goes over as a copy, as does text too long for a length. Short text, whose
+// lengths a first look tells, takes the quick way in collate_wide.
+[[gnu::noinline]] int32_t collate_wide_long(const tvx::plat::Collator &coll, const char16_t *a, const char16_t *b,
+                                            std::size_t count, bool ignore_case) noexcept
 {
     if ((reinterpret_cast<std::uintptr_t>(a) | reinterpret_cast<std::uintptr_t>(b)) % alignof(char16_t) == 0) {
         std::size_t na, nb;
         wide_lengths(a, b, count, na, nb);
         if (count <= INT32_MAX || (na < count && nb < count))
             return checked(coll.compare(a, platform_length(na, ends_at(a, na, count)), b,
-                                        platform_length(nb, ends_at(b, nb, count)), ignore_case, true));
+                                        platform_length(nb, ends_at(b, nb, count)), case_of(ignore_case, true)));
     }
-    return collate_wide_copied(coll, a, b, count, ignore_case);
+    return compare(coll, Text(a, count), Text(b, count), case_of(ignore_case, true));
+}
+
+int32_t collate_wide(const tvx::plat::Collator &coll, const char16_t *a, const char16_t *b, std::size_t count,
+                     bool ignore_case) noexcept
+{
+    std::size_t na, nb;
+    if ((reinterpret_cast<std::uintptr_t>(a) | reinterpret_cast<std::uintptr_t>(b)) % alignof(char16_t) != 0 ||
+        !short_lengths(a, b, count, na, nb))
+        return collate_wide_long(coll, a, b, count, ignore_case);
+    // Under 40 units, short_lengths' longest, a length is the quicker form.
+    return checked(coll.compare(a, static_cast<int32_t>(na), b, static_cast<int32_t>(nb), case_of(ignore_case, true)));
 }
 
 // In "C" collation is the plain comparison.
@@ -254,7 +301,7 @@ int32_t collate(const Unit *a, const Unit *b, std::size_t count, bool ignore_cas
     if constexpr (sizeof(Unit) == 1)
         return collate_narrow(*coll, loc, a, b, count, ignore_case);
     else if (count == kAll)  // the common case, with nothing to prepare
-        return checked(coll->compare(a, -1, b, -1, ignore_case, true));
+        return checked(coll->compare(a, -1, b, -1, case_of(ignore_case, true)));
     else
         return collate_wide(*coll, a, b, count, ignore_case);
 }
