@@ -44,43 +44,49 @@ constexpr std::array<uint8_t, 0x200> kana_block = [] {
     return t;
 }();
 
-// The type of the next kana of s from i on, i then past it; 0 when none is
-// left. Most text lies below the first kana, skipped in a loop of its own.
-int next_kana(const char16_t *s, int32_t n, int32_t &i) noexcept
+// kana_type of a unit, quickly: most text lies below the first kana.
+inline int kana_type_of(char16_t u) noexcept
 {
-    for (;;) {
-        if (n < 0) {
-            while (s[i] != 0 && s[i] < u'\u3041')
-                ++i;
-            if (s[i] == 0)
-                return 0;
-        } else {
-            while (i < n && s[i] < u'\u3041')
-                ++i;
-            if (i == n)
-                return 0;
-        }
-        char16_t u = s[i++];
-        if (int type = u < 0x3200 ? kana_block[u - 0x3000] : u >= 0xFF66 ? kana_type(u) : 0)
-            return type;
-    }
+    if (u < u'\u3041')
+        return 0;
+    return u < 0x3200 ? kana_block[u - 0x3000] : u >= 0xFF66 ? kana_type(u) : 0;
 }
 
 // The first kana whose type differs decides, hiragana first, as the
-// case-sensitive order has it; kana type is no case.
-int compare_kana_types(const char16_t *a, int32_t na, const char16_t *b, int32_t nb) noexcept
+// case-sensitive order has it; kana type is no case. Terminated texts or
+// texts of na and nb units.
+template <bool Terminated>
+int kana_types_differ(const char16_t *a, int32_t na, const char16_t *b, int32_t nb) noexcept
 {
-    int32_t i = 0, j = 0;
-    for (;;) {
-        int ta = next_kana(a, na, i);
-        if (ta == 0)
-            return 0;
-        int tb = next_kana(b, nb, j);
-        if (tb == 0)
-            return 0;
+    auto ended = [](const char16_t *s, int32_t n, int32_t i) { return Terminated ? s[i] == 0 : i == n; };
+    for (int32_t i = 0, j = 0;;) {
+        int ta = 0, tb = 0;
+        do {
+            if (ended(a, na, i))
+                return 0;
+        } while ((ta = kana_type_of(a[i++])) == 0);
+        do {
+            if (ended(b, nb, j))
+                return 0;
+        } while ((tb = kana_type_of(b[j++])) == 0);
         if (ta != tb)
             return ta < tb ? -1 : 1;
     }
+}
+
+// Both texts terminated, or both counted: a terminated one beside a
+// counted one is measured first.
+int compare_kana_types(const char16_t *a, int32_t na, const char16_t *b, int32_t nb) noexcept
+{
+    if (na < 0 && nb < 0)
+        return kana_types_differ<true>(a, na, b, nb);
+    auto length = [](const char16_t *s, int32_t n) {
+        if (n < 0)
+            for (n = 0; s[n] != 0; ++n) {
+            }
+        return n;
+    };
+    return kana_types_differ<false>(a, length(a, na), b, length(b, nb));
 }
 
 // A mark's place and kind, as bytes none of which is 0: the count of digits
