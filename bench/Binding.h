@@ -13,7 +13,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <type_traits>
 
 namespace Tavix {
 
@@ -50,11 +49,11 @@ private:
     long calls_ = 0;
 };
 
-// The header's prototypes are only compared with, never called: nothing here
-// links against the library.
-#define TAVIX_BIND_(ordinal, name, result, args, note)                                                                \
-    using name##_t = TAVIX_KIND_##result(TAVIX_CALL *)(TAVIX_KINDS(args));                                      \
-    static_assert(std::is_same_v<name##_t, decltype(&::name)>, "binding differs from <tavix/tavix.h>: " #name); \
+// Typed by the header's prototypes, which the library's build holds to the
+// export table; they are only named, never called: nothing here links
+// against the library.
+#define TAVIX_BIND_(ordinal, name, result, args, note) \
+    using name##_t = decltype(&::name);                \
     inline Binding<name##_t> name{#name};
 TAVIX_EXPORT_TABLE(TAVIX_BIND_)
 #undef TAVIX_BIND_

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#define TAVIX_MAKE_(dlg)                                 FunctionDialog *Make_##dlg(wndMain &);
+#define TAVIX_MAKE_(dlg)                                 FunctionDialog *Make_##dlg(QWidget *);
 #define TAVIX_MAKE_MEM_(name, dlg, index, fn)            TAVIX_MAKE_(dlg)
 #define TAVIX_MAKE_STR_(name, wide, dlg, index, fn, wfn) TAVIX_MAKE_(dlg)
 TAVIX_FUNCTIONS(TAVIX_MAKE_MEM_, TAVIX_MAKE_STR_)
@@ -113,4 +113,22 @@ int IndexOf(const QString &dialog, const QString &name)
         if (name == Latin1(row.name) && dialog == Latin1(row.dialog))
             return row.index;
     return 0;
+}
+
+CallContext ContextOf(const char *dialog, const QString &name, const Settings &settings)
+{
+    bool twins = false;
+    for (const Row &row : rows)
+        twins = twins || (row.list == List::Wcs && row.dialog == dialog);
+    return {name, int16_t(IndexOf(QLatin1String(dialog), name)), twins, &settings};
+}
+
+FunctionDialog *LoadDialog(const QString &name, QWidget *owner, const Settings &settings)
+{
+    const char *dialog = DialogOf(name);
+    if (!dialog)
+        return nullptr;
+    FunctionDialog *made = FactoryOf(dialog)(owner);
+    made->Load(ContextOf(dialog, name, settings));
+    return made;
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The function table's lists, its dispatch of a chosen name to a dialog, and
-// each dialog's FunctionIndex and per-index export (Functions.inc).
+// The function table's lists, its dispatch of a chosen name to a dialog, the
+// context each dialog is loaded with, and each row's exports (Functions.inc).
 #pragma once
 
 #include "Binding.h"
@@ -10,11 +10,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <string_view>
 #include <type_traits>
 
-class wndMain;
-
-using DialogFactory = FunctionDialog *(*)(wndMain &);
+using DialogFactory = FunctionDialog *(*)(QWidget *owner);
 
 QStringList MemFunctions();
 QStringList StrFunctions();
@@ -30,24 +29,28 @@ DialogFactory FactoryOf(const char *dialog);
 // The dialog's FunctionIndex for a name: 0 when the name is not the dialog's
 // or the dialog serves one name or pair only.
 int IndexOf(const QString &dialog, const QString &name);
+// What the dialog is handed when it is loaded for the name chosen.
+CallContext ContextOf(const char *dialog, const QString &name, const Settings &settings);
+// The dialog of the name, made for owner and loaded as the main window opens
+// it, not shown; nullptr for a name without a row.
+FunctionDialog *LoadDialog(const QString &name, QWidget *owner, const Settings &settings);
 
-// The export of the dialog's row for its FunctionIndex, in the width whose
-// binding type is Fn (Strcmp_t narrow, Wcscmp_t wide); nullptr when the
-// dialog has no such row, and so Execute calls nothing.
+// The export of the row of the dialog for its FunctionIndex whose binding
+// type is Fn (Strcmp_t narrow, Wcscmp_t wide); nullptr when the dialog has no
+// such row, and so Execute calls nothing.
 template <class Fn>
-Tavix::Binding<Fn> *Chosen(const FunctionDialog &dialog)
+Tavix::Binding<Fn> *RowExport(std::string_view dialog, int index)
 {
-    const QString name = dialog.objectName();
-    const int index = dialog.FunctionIndex;
-#define TAVIX_CHOSEN_(dlg, idx, fn)                                        \
+#define TAVIX_ROW_EXPORT_(dlg, idx, fn)                                    \
     if constexpr (std::is_same_v<decltype(Tavix::fn), Tavix::Binding<Fn>>) \
-        if (index == idx && name == QLatin1String(#dlg))                   \
+        if (index == idx && dialog == #dlg)                                \
             return &Tavix::fn;
-#define TAVIX_CHOSEN_MEM_(catalogued, dlg, idx, fn)            TAVIX_CHOSEN_(dlg, idx, fn)
-#define TAVIX_CHOSEN_STR_(catalogued, wide, dlg, idx, fn, wfn) TAVIX_CHOSEN_(dlg, idx, fn) TAVIX_CHOSEN_(dlg, idx, wfn)
-    TAVIX_FUNCTIONS(TAVIX_CHOSEN_MEM_, TAVIX_CHOSEN_STR_)
-#undef TAVIX_CHOSEN_STR_
-#undef TAVIX_CHOSEN_MEM_
-#undef TAVIX_CHOSEN_
+#define TAVIX_ROW_EXPORT_MEM_(catalogued, dlg, idx, fn) TAVIX_ROW_EXPORT_(dlg, idx, fn)
+#define TAVIX_ROW_EXPORT_STR_(catalogued, wide, dlg, idx, fn, wfn) \
+    TAVIX_ROW_EXPORT_(dlg, idx, fn) TAVIX_ROW_EXPORT_(dlg, idx, wfn)
+    TAVIX_FUNCTIONS(TAVIX_ROW_EXPORT_MEM_, TAVIX_ROW_EXPORT_STR_)
+#undef TAVIX_ROW_EXPORT_STR_
+#undef TAVIX_ROW_EXPORT_MEM_
+#undef TAVIX_ROW_EXPORT_
     return nullptr;
 }

@@ -1,12 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "FunctionDialog.h"
 
-#include "Dispatch.h"
-#include "Module1.h"
-#include "record/Record.h"
-#include "record/RecordWindow.h"
-#include "wndMain.h"
-
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -15,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -54,20 +49,19 @@ void FitInTwoLines(QLabel *label)
 
 }  // namespace
 
-FunctionDialog::FunctionDialog(wndMain &owner, const char *name, const QString &info, QPoint designed)
-    : QDialog(&owner,
+FunctionDialog::FunctionDialog(QWidget *owner, const char *name, const QString &info, QPoint designed)
+    : QDialog(owner,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                   Qt::MSWindowsFixedSizeDialogHint),
       lblInfo(new QLabel(info)), btnExecute(new QPushButton(QStringLiteral("Execute"))),
       btnClear(new QPushButton(QStringLiteral("Clear"))), btnCancel(new QPushButton(QStringLiteral("Cancel"))),
-      main(owner), designed_(designed), fields_(new QGridLayout)
+      designed_(designed), fields_(new QGridLayout)
 {
     setObjectName(QLatin1String(name));
     setFont(FormFont());
     setAttribute(Qt::WA_DeleteOnClose);  // Unload releases the instance
     // Modal to the main window alone, so the record window stays usable.
     setWindowModality(Qt::WindowModal);
-    RecordWindow::AddShortcut(this);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     lblInfo->setWordWrap(true);
     btnExecute->setObjectName(QStringLiteral("btnExecute"));
@@ -78,7 +72,7 @@ FunctionDialog::FunctionDialog(wndMain &owner, const char *name, const QString &
         button->setDefault(false);
     }
 
-    connect(btnExecute, &QPushButton::clicked, this, [this] { RecordExecute(*this, [this] { btnExecute_Click(); }); });
+    connect(btnExecute, &QPushButton::clicked, this, &FunctionDialog::Execute);
     connect(btnClear, &QPushButton::clicked, this, &FunctionDialog::btnClear_Click);
     connect(btnCancel, &QPushButton::clicked, this, &FunctionDialog::btnCancel_Click);
 
@@ -93,15 +87,27 @@ FunctionDialog::FunctionDialog(wndMain &owner, const char *name, const QString &
     layout->addLayout(buttons);
 }
 
-void FunctionDialog::Load()
+void FunctionDialog::Load(const CallContext &context)
 {
-    const QString chosen = main.cbxCFunction->currentText();
-    setWindowTitle(chosen);
-    FunctionIndex = int16_t(IndexOf(objectName(), chosen));
+    context_ = context;
+    setWindowTitle(context.name);
+    FunctionIndex = context.functionIndex;
     lblInfo->setText(FillPlaceholders(lblInfo->text(), words_, FunctionIndex));
     ClearFields();
     LoadSteps();
-    // The reading order, then the buttons.
+    ReadInOrder();
+    // Placed last: the texts set above decide the size that the screen's
+    // edges hold back.
+    ensurePolished();
+    FitInTwoLines(lblInfo);
+    layout()->activate();
+    PlaceDialog(this, parentWidget(), PlaceDlgFrame | PlaceCaption | PlaceMenu, designed_);
+}
+
+// The tab order, the order assistive tools read and the first focus follow
+// the reading order.
+void FunctionDialog::ReadInOrder()
+{
     QList<QWidget *> order = readingOrder_;
     order << btnExecute << btnClear << btnCancel;
     for (qsizetype i = 1; i < order.size(); ++i)
@@ -126,12 +132,29 @@ void FunctionDialog::Load()
         return !qobject_cast<QAbstractItemView *>(box);  // a list of results
     };
     (*std::find_if(order.begin(), order.end(), typeable))->setFocus();
-    // Placed last: the texts set above decide the size that the screen's
-    // edges hold back.
-    ensurePolished();
-    FitInTwoLines(lblInfo);
-    layout()->activate();
-    PlaceDialog(this, &main, PlaceDlgFrame | PlaceCaption | PlaceMenu, designed_);
+}
+
+void FunctionDialog::ClearFields()
+{
+    for (QWidget *box : std::as_const(readingOrder_)) {
+        if (auto *list = qobject_cast<QListWidget *>(box))
+            list->clear();
+        else
+            SetText(box, QString());
+    }
+}
+
+void FunctionDialog::Execute()
+{
+    emit Executing();
+    btnExecute_Click();
+    emit Executed();
+}
+
+CallPath FunctionDialog::Path() const
+{
+    const Settings settings = context_.settings ? *context_.settings : Settings{};
+    return {context_.twins && settings.UseUnicode, settings.PassAsPointers};
 }
 
 void FunctionDialog::Placeholders(std::initializer_list<QStringList> wordsPerPlaceholder)

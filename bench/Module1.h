@@ -120,9 +120,19 @@ bool ReadBase(int32_t &value, QWidget *box, const QString &string);
 void SyncCodeFromChar(const QWidget *charBox, QWidget *codeBox);
 void SyncCharFromCode(const QWidget *codeBox, QWidget *charBox);
 
-// --- Bench settings, owned by the main window --------------------------------
+// --- Bench settings and the call they make -----------------------------------
 
-// True: string functions are called in their wide variant.
-inline bool UseUnicode = false;
-// True: pointer style; false: reference style.
-inline bool PassAsPointers = true;
+// The two settings of the main window, shared by every function dialog.
+struct Settings {
+    // True: string functions are called in their wide variant.
+    bool UseUnicode = false;
+    // True: pointer style; false: reference style.
+    bool PassAsPointers = true;
+};
+
+// The calling path of one call: the width of its export and the calling
+// style. An export without a wide twin is always called narrow.
+struct CallPath {
+    bool wide = false;
+    bool pointers = true;
+};

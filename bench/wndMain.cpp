@@ -5,6 +5,7 @@
 #include "Dispatch.h"
 #include "FunctionDialog.h"
 #include "Module1.h"
+#include "record/Record.h"
 #include "record/RecordWindow.h"
 #include "dialogs/dlgAbout.h"
 
@@ -143,9 +144,9 @@ void wndMain::BuildLayout(QWidget *client)
 
 void wndMain::Load()
 {
-    UseUnicode = false;
+    settings.UseUnicode = false;
     chkUCS->setChecked(false);
-    PassAsPointers = true;
+    settings.PassAsPointers = true;
     optLP->setChecked(true);
     FillFunctionList();
     Tavix::seterrno(1);
@@ -154,7 +155,7 @@ void wndMain::Load()
 void wndMain::FillFunctionList()
 {
     cbxCFunction->clear();
-    for (const QListWidget *list : {lbxMemFunction, UseUnicode ? lbxWcsFunction : lbxStrFunction})
+    for (const QListWidget *list : {lbxMemFunction, settings.UseUnicode ? lbxWcsFunction : lbxStrFunction})
         for (int i = 0; i < list->count(); ++i)
             cbxCFunction->addItem(list->item(i)->text());
     cbxCFunction->setCurrentIndex(-1);
@@ -162,24 +163,24 @@ void wndMain::FillFunctionList()
 
 FunctionDialog *wndMain::LoadFunctionDialog()
 {
-    DialogFactory make = FactoryOf(DialogOf(cbxCFunction->currentText()));
-    if (!make)
-        return nullptr;
-    FunctionDialog *dialog = make(*this);
-    dialog->Load();
+    FunctionDialog *dialog = LoadDialog(cbxCFunction->currentText(), this, settings);
+    if (dialog) {
+        RecordExecutes(*dialog);
+        RecordWindow::AddShortcut(dialog);
+    }
     return dialog;
 }
 
 dlgAbout *wndMain::LoadAbout()
 {
-    auto *about = new dlgAbout(*this);
+    auto *about = new dlgAbout(this);
     about->Load();
     return about;
 }
 
 void wndMain::chkUCS_Click()
 {
-    UseUnicode = chkUCS->isChecked();
+    settings.UseUnicode = chkUCS->isChecked();
     FillFunctionList();
 }
 
@@ -187,13 +188,13 @@ void wndMain::chkUCS_Click()
 void wndMain::optLP_Click()
 {
     if (optLP->isChecked())
-        PassAsPointers = true;
+        settings.PassAsPointers = true;
 }
 
 void wndMain::optSBA_Click()
 {
     if (optSBA->isChecked())
-        PassAsPointers = false;
+        settings.PassAsPointers = false;
 }
 
 // Modal: returns when the dialog has closed and released itself.

@@ -3,6 +3,7 @@
 // Help menu. Choosing a function opens its dialog modally.
 #pragma once
 
+#include "Module1.h"
 #include "help/HelpViewer.h"
 
 #include <QMainWindow>
@@ -26,11 +27,14 @@ public:
     void Load();
     void FillFunctionList();
 
-    // Loads the dialog for the chosen name (placed, captioned, cleared) but
-    // does not show it; nullptr when no dialog serves the name.
+    // Loads the dialog for the chosen name (placed, captioned, cleared, its
+    // Executes recorded) but does not show it; nullptr when no dialog serves
+    // the name.
     FunctionDialog *LoadFunctionDialog();
     dlgAbout *LoadAbout();
 
+    // UseUnicode and PassAsPointers, which every function dialog is handed.
+    Settings settings;
     QLabel *lblCFunction;
     QComboBox *cbxCFunction;
     QCheckBox *chkUCS;

@@ -3,7 +3,8 @@
 #   x86/  Tavix.dll, Tavix.lib (import library), Tavix.def   from a 32-bit build
 #   x64/  the same                                           from a 64-bit build
 #   include/tavix/  the public headers
-#   README.txt      how to declare and call the exports
+#   Tavix.bas, Tavix.cs, tavix/   the modules for Basic, .NET and Python
+#   README.txt, LICENSE
 # with whichever of the two builds are given.
 #
 # Included by a Windows build: each tree writes windows-zip.cmake, naming its
@@ -12,10 +13,10 @@
 #   cmake -DBUILDS="build-win32;build-win64" -DOUTPUT=Tavix-windows.zip -P cmake/TavixWindowsZip.cmake
 # (scripts/windows-zip.sh wraps it).
 
-# Files that sit beside README.txt at the zip's top, such as declaration
-# modules for other languages: paths in the source tree, or in a build tree's
-# folder (the first tree that has one wins). A missing one is an error.
-set(TAVIX_ZIP_TOP_FILES bridge/Tavix.bas bridge/tavix.py)
+# Files and folders that sit beside README.txt at the zip's top: paths in the
+# source tree, or in a build tree (the first tree that has one wins). A
+# missing one is an error.
+set(TAVIX_ZIP_TOP_FILES LICENSE bridge/Tavix.bas bridge/Tavix.cs bridge/python/tavix)
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
     # What this tree contributes, as generated paths.
@@ -89,7 +90,7 @@ foreach(top IN LISTS TAVIX_ZIP_TOP_FILES)
     if(NOT found)
         message(FATAL_ERROR "${top} is in no build tree and not in the sources")
     endif()
-    file(COPY ${found} DESTINATION ${stage})
+    file(COPY ${found} DESTINATION ${stage} PATTERN __pycache__ EXCLUDE)
 endforeach()
 
 file(REMOVE ${OUTPUT})

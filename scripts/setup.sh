@@ -18,6 +18,14 @@ packages=(
     at-spi2-core dbus-daemon dbus-bin gir1.2-atspi-2.0 python3-gi
     # cpack -G DEB: dependencies from dpkg-shlibdeps, which needs file; lintian checks them
     dpkg-dev file lintian
+    # the .NET module's tests: compiled and run under Mono
+    mono-mcs mono-runtime
+    # the Python package's tests: pip in a virtual environment, offline, from Debian's wheels
+    python3-venv python3-setuptools-whl python3-wheel-whl
+    # scripts/perf.sh: localedef and the locale sources for the peers' glibc locales
+    locales
+    # scripts/perf.sh: the chart of every ratio against its goal
+    gnuplot-nox
 )
 foreign=()
 case "${1:-}" in

@@ -15,20 +15,20 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== Library under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIX_SANITIZE=ON \
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIX_SANITIZE=address \
     -DTAVIX_BUILD_BENCH=OFF -DTAVIX_BUILD_PERF=OFF
 cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$jobs" -E install_consumer
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 echo "== Locale changes under ThreadSanitizer"
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIX_TSAN=ON \
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIX_SANITIZE=thread \
     -DTAVIX_BUILD_BENCH=OFF -DTAVIX_BUILD_PERF=OFF
 cmake --build build-tsan -j "$jobs" --target test_locale_threads
 TSAN_OPTIONS=halt_on_error=1 build-tsan/bin/test_locale_threads
 
 echo "== Fuzzers, ${fuzz_seconds} s each"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-    -DCMAKE_CXX_COMPILER=clang++ -DTAVIX_FUZZ=ON -DTAVIX_BUILD_BENCH=OFF -DTAVIX_BUILD_PERF=OFF
+    -DCMAKE_CXX_COMPILER=clang++ -DTAVIX_SANITIZE=fuzz -DTAVIX_BUILD_BENCH=OFF -DTAVIX_BUILD_PERF=OFF
 cmake --build build-fuzz -j "$jobs"
 for fuzzer in build-fuzz/tests/fuzz/fuzz_*; do
     [[ -x "$fuzzer" ]] || continue
@@ -37,7 +37,7 @@ for fuzzer in build-fuzz/tests/fuzz/fuzz_*; do
 done
 echo "-- fuzz_strings over the vector paths (UndefinedBehaviorSanitizer, guard pages)"
 cmake -S . -B build-fuzz-vec -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-    -DCMAKE_CXX_COMPILER=clang++ -DTAVIX_FUZZ=ON -DTAVIX_FUZZ_VECTOR=ON -DTAVIX_BUILD_BENCH=OFF -DTAVIX_BUILD_PERF=OFF
+    -DCMAKE_CXX_COMPILER=clang++ -DTAVIX_SANITIZE=fuzz-vector -DTAVIX_BUILD_BENCH=OFF -DTAVIX_BUILD_PERF=OFF
 cmake --build build-fuzz-vec -j "$jobs" --target fuzz_strings
 build-fuzz-vec/tests/fuzz/fuzz_strings -max_total_time="$fuzz_seconds" -print_final_stats=0 2>&1 | tail -n 3
 

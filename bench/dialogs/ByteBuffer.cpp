@@ -2,6 +2,7 @@
 #include "ByteBuffer.h"
 
 #include "../Module1.h"
+#include "ChosenExport.h"
 
 QString Fillers(int32_t code) { return CharOfCode(code).repeated(kFilledLength); }
 
@@ -29,3 +30,11 @@ void ByteBuffer::Hold(int32_t count)
 }
 
 void ByteBuffer::WriteBack(int32_t n) { text_ = Widen(bytes_.left(n)) + text_.mid(n); }
+
+QString ByteBuffer::TailFrom(const void *address)
+{
+    QByteArray bytes(Length() - (static_cast<const char *>(address) - data()), '\0');
+    ChosenExport<void *(void *, const void *, uint32_t)>(QStringLiteral("memcpy"), false)(bytes.data(), address,
+                                                                                          uint32_t(bytes.size()));
+    return Widen(bytes);
+}

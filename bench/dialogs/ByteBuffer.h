@@ -30,6 +30,9 @@ public:
     // Character k of the text becomes the character of byte k, for k below n.
     void WriteBack(int32_t n);
     const QString &Text() const { return text_; }
+    // The characters of the bytes from address, which lies inside the
+    // buffer, to its L-th: copied out by memcpy's export, never read here.
+    QString TailFrom(const void *address);
     char *data() { return bytes_.data(); }
 
 private:

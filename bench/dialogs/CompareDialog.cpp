@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-CompareDialog::CompareDialog(wndMain &main, const char *name, const QString &lead)
-    : FunctionDialog(main, name, lead + QStringLiteral("@@"))
+CompareDialog::CompareDialog(QWidget *owner, const char *name, const QString &lead)
+    : FunctionDialog(owner, name, lead + QStringLiteral("@@"))
 {
     const QString locale = QStringLiteral(" using locale-specific lexicographic order.");
     const QString blind = QStringLiteral(" regardless of case");
@@ -15,13 +15,6 @@ CompareDialog::CompareDialog(wndMain &main, const char *name, const QString &lea
     txtBuf1 = AddLine("lblBuf1", QStringLiteral("1st String:"), "txtBuf1", Box::StringInput);
     txtBuf2 = AddLine("lblBuf2", QStringLiteral("2nd String:"), "txtBuf2", Box::StringInput);
     txtComp = AddLine("lblComp", QStringLiteral("Strings compare as:"), "txtComp", Box::NumberResult);
-}
-
-void CompareDialog::ClearFields()
-{
-    SetText(txtBuf1, QString());
-    SetText(txtBuf2, QString());
-    SetText(txtComp, QString());
 }
 
 void CompareDialog::ShowVerdict(int32_t r)

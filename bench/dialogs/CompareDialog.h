@@ -14,8 +14,6 @@ QString Verdict(int32_t r, const QLabel *first, const QLabel *second);
 class CompareDialog : public FunctionDialog {
     Q_OBJECT
 public:
-    void ClearFields() override;
-
     QLineEdit *txtBuf1;
     QLineEdit *txtBuf2;
     QLineEdit *txtComp;
@@ -24,7 +22,7 @@ protected:
     // lead: the description's start; " regardless of case" follows for
     // FunctionIndex 3 and 4, " using locale-specific lexicographic order."
     // for 2 and 4, else a full stop.
-    CompareDialog(wndMain &main, const char *name, const QString &lead);
+    CompareDialog(QWidget *owner, const char *name, const QString &lead);
 
     // The verdict for the sign of an export's result into txtComp.
     void ShowVerdict(int32_t r);

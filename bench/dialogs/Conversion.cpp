@@ -14,15 +14,13 @@ namespace {
 constexpr int32_t kMarker = 1;  // EPERM: no conversion ever sets it
 }
 
-const void *EndCell::address() const { return UseUnicode ? static_cast<const void *>(wide) : narrow; }
-
-void ShowTail(const EndCell &end, const QString &typed, QLineEdit *buffer, QLineEdit *tail)
+void ShowTail(const EndCell &end, const QString &typed, bool wide, QLineEdit *buffer, QLineEdit *tail)
 {
-    const QString text = TextFromPointer(end.address(), UseUnicode);
+    const QString text = TextFromPointer(end.address(), wide);
     if (end.address()) {
         // Counted in the units of the call: a narrow tail holds one character
         // per byte.
-        SelectUnits(buffer, typed, 0, qMax<qsizetype>(0, UnitsOfCall(typed) - text.size()), UseUnicode);
+        SelectUnits(buffer, typed, 0, qMax<qsizetype>(0, UnitsOfCall(typed, wide) - text.size()), wide);
     }
     SetText(tail, text);
 }
@@ -33,7 +31,7 @@ void ReportError(FunctionDialog *dialog, QLineEdit *failed)
 {
     if (Tavix::geterrno() == kMarker)
         return;
-    const char *text = PrefixedErrorText(dialog->windowTitle());
+    const char *text = PrefixedErrorText(dialog->windowTitle(), dialog->Path().pointers);
     if (failed)
         SetText(failed, QStringLiteral("???"));
     ShowError(dialog, ErrorMessage(text));

@@ -11,16 +11,18 @@ class FunctionDialog;
 class QLineEdit;
 
 // The conversion's second argument: 0 until the export stores the address of
-// the first character it did not convert.
+// the first character it did not convert; either width's export takes it.
 struct EndCell {
     char *narrow = nullptr;
     char16_t *wide = nullptr;
-    const void *address() const;
+    operator char **() { return &narrow; }
+    operator char16_t **() { return &wide; }
+    const void *address() const { return wide ? static_cast<const void *>(wide) : narrow; }
 };
 
 // The tail from the end address, or "(null)" for an end cell left at 0; then
 // the converted part of typed selected in the buffer box, which gets the focus.
-void ShowTail(const EndCell &end, const QString &typed, QLineEdit *buffer, QLineEdit *tail);
+void ShowTail(const EndCell &end, const QString &typed, bool wide, QLineEdit *buffer, QLineEdit *tail);
 
 // Sets the error number to the marker 1 right before a conversion.
 void SetMarker();

@@ -1,25 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "Crossing.h"
 
-Crossing::Crossing(QString &text, bool wide) : text_(text), wide_(wide), pointers_(PassAsPointers), back_(true)
+Crossing::Crossing(QString &text, CallPath path) : text_(text), wide_(path.wide), pointers_(path.pointers), back_(true)
 {
     Prepare();
 }
 
-Crossing::Crossing(const QString &typed, bool wide, InputTag)
-    : own_(typed), text_(own_), wide_(wide), pointers_(PassAsPointers), back_(false)
+Crossing::Crossing(const QString &typed, CallPath path, InputTag)
+    : own_(typed), text_(own_), wide_(path.wide), pointers_(path.pointers), back_(false)
 {
     // On the reference paths the NUL byte, or unit, that copy-in puts after
     // the copy ends the text.
     Prepare();
 }
 
-Crossing Crossing::Input(const QString &typed, bool wide) { return Crossing(typed, wide, InputTag{}); }
+Crossing Crossing::Input(const QString &typed, CallPath path) { return Crossing(typed, path, InputTag{}); }
 
 // Narrow of NUL units is as many NUL bytes, so only the wide pointer path
 // makes the units themselves.
-Crossing::Crossing(QString &result, qsizetype units, bool wide, OutputTag)
-    : text_(result), wide_(wide), pointers_(PassAsPointers), back_(true)
+Crossing::Crossing(QString &result, qsizetype units, CallPath path, OutputTag)
+    : text_(result), wide_(path.wide), pointers_(path.pointers), back_(true)
 {
     if (!pointers_)
         ref_.emplace(text_, Tavix::ByRef::Nuls{units}, Form());
@@ -29,9 +29,9 @@ Crossing::Crossing(QString &result, qsizetype units, bool wide, OutputTag)
         bytes_ = QByteArray(units, '\0');
 }
 
-Crossing Crossing::Output(QString &result, qsizetype units, bool wide)
+Crossing Crossing::Output(QString &result, qsizetype units, CallPath path)
 {
-    return Crossing(result, units, wide, OutputTag{});
+    return Crossing(result, units, path, OutputTag{});
 }
 
 void Crossing::Prepare()
@@ -64,4 +64,4 @@ Crossing::operator char16_t *()
     return back_ ? Units(text_) : const_cast<char16_t *>(reinterpret_cast<const char16_t *>(text_.utf16()));
 }
 
-qsizetype UnitsOfCall(const QString &text) { return UseUnicode ? text.size() : Narrow(text).size(); }
+qsizetype UnitsOfCall(const QString &text, bool wide) { return wide ? text.size() : Narrow(text).size(); }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // How text reaches an export. Each way serves the dialogs whose arguments
 // need it:
-//   Crossing        a text argument by the path the settings select, for
+//   Crossing        a text argument by the dialog's calling path, for
 //                   every string dialog's copied, compared, measured or set
 //                   texts and the second text of a search (strlen, strcpy,
 //                   strspn, strtok's delimiters, _strerror's prefix, ...);
@@ -35,22 +35,21 @@
 //                                narrowed back to storage afterwards (in
 //                                one step, ByRef's storage form);
 //   path 4 (narrow, reference):  the text by reference.
-// Every text of one call takes the same path. wide: the width of the call,
-// the settings' unless the export has no wide twin.
+// Every text of one call takes the same path, the dialog's Path().
 class Crossing {
 public:
     // A text the export may change, its terminator included: it holds the
     // result afterwards.
-    explicit Crossing(QString &text, bool wide = UseUnicode);
+    Crossing(QString &text, CallPath path);
     // A text the export only reads, given without its terminator: the
     // crossing adds it (on the pointer paths the one Qt keeps after the data
     // of every text, so a long text is not copied; on the reference paths
     // the NUL that copy-in puts after the copy) and nothing comes back.
-    static Crossing Input(const QString &typed, bool wide = UseUnicode);
+    static Crossing Input(const QString &typed, CallPath path);
     // A destination of units NUL units (its terminator included) that result
     // holds afterwards; made at once in the form its path gives it (NUL
     // bytes, or twice the NULs for the widened storage).
-    static Crossing Output(QString &result, qsizetype units, bool wide = UseUnicode);
+    static Crossing Output(QString &result, qsizetype units, CallPath path);
     ~Crossing();
     Crossing(const Crossing &) = delete;
     Crossing &operator=(const Crossing &) = delete;
@@ -61,8 +60,8 @@ public:
 private:
     struct InputTag {};
     struct OutputTag {};
-    Crossing(const QString &typed, bool wide, InputTag);
-    Crossing(QString &result, qsizetype units, bool wide, OutputTag);
+    Crossing(const QString &typed, CallPath path, InputTag);
+    Crossing(QString &result, qsizetype units, CallPath path, OutputTag);
     void Prepare();
     // The reference form of the call's width.
     Tavix::ByRef::Form Form() const;
@@ -74,6 +73,6 @@ private:
     std::optional<Tavix::ByRef> ref_;
 };
 
-// The length of text in the units of the call the settings select: UTF-16
-// units for a wide call, bytes of its ANSI form for a narrow one.
-qsizetype UnitsOfCall(const QString &text);
+// The length of text in the units of a call: UTF-16 units for a wide call,
+// bytes of its ANSI form for a narrow one.
+qsizetype UnitsOfCall(const QString &text, bool wide);

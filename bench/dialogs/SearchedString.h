@@ -2,6 +2,7 @@
 // The string a search dialog searches. The export returns an address inside
 // it, so it always crosses by the address of the dialog's own buffer, whatever
 // the calling style: UTF-16 units for a wide call, its ANSI form for a narrow one.
+// Strtok keeps its string the same way, and writes into it.
 #pragma once
 
 #include <QByteArray>
@@ -11,8 +12,10 @@ class QLineEdit;
 
 class SearchedString {
 public:
-    explicit SearchedString(const QString &typed);
+    SearchedString(const QString &typed, bool wide);
 
+    operator char *() { return bytes_.data(); }
+    operator char16_t *() { return reinterpret_cast<char16_t *>(units_.data()); }
     operator const char *() const { return bytes_.constData(); }
     operator const char16_t *() const { return reinterpret_cast<const char16_t *>(units_.utf16()); }
 
@@ -27,6 +30,7 @@ public:
 
 private:
     QString typed_;
+    bool wide_;
     QString units_;
     QByteArray bytes_;
 };

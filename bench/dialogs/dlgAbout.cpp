@@ -2,20 +2,19 @@
 #include "dlgAbout.h"
 
 #include "../Module1.h"
-#include "../wndMain.h"
 
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
-dlgAbout::dlgAbout(wndMain &main)
-    : QDialog(&main,
+dlgAbout::dlgAbout(QWidget *owner)
+    : QDialog(owner,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                   Qt::MSWindowsFixedSizeDialogHint),
       picIcon(new QLabel), Label1(new QLabel(QStringLiteral("Test of Tavix.dll version 1.00"))),
       Label2(new QLabel(QStringLiteral("A bench for trying every export of the Tavix bridge library."))),
-      btnOK(new QPushButton(QStringLiteral("OK"))), main_(main)
+      btnOK(new QPushButton(QStringLiteral("OK")))
 {
     setObjectName(QStringLiteral("dlgAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -43,7 +42,7 @@ void dlgAbout::Load()
 {
     ensurePolished();  // styles and fonts settle the size, which placement measures
     layout()->activate();
-    PlaceDialog(this, &main_, PlaceDlgFrame | PlaceCaption | PlaceMenu, {240, 240});
+    PlaceDialog(this, parentWidget(), PlaceDlgFrame | PlaceCaption | PlaceMenu, {240, 240});
 }
 
 void dlgAbout::btnOK_Click() { close(); }

@@ -6,12 +6,11 @@
 
 class QLabel;
 class QPushButton;
-class wndMain;
 
 class dlgAbout : public QDialog {
     Q_OBJECT
 public:
-    explicit dlgAbout(wndMain &main);
+    explicit dlgAbout(QWidget *owner);
     void Load();
 
     QLabel *picIcon;
@@ -21,5 +20,4 @@ public:
 
 private:
     void btnOK_Click();
-    wndMain &main_;
 };

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "dlgMemchr.h"
 
-#include "../Binding.h"
 #include "../Module1.h"
 #include "ByteBuffer.h"
+#include "ChosenExport.h"
 
 #include <QLineEdit>
 
-dlgMemchr::dlgMemchr(wndMain &main)
-    : CharCodeDialog(main, "dlgMemchr",
+dlgMemchr::dlgMemchr(QWidget *owner)
+    : CharCodeDialog(owner, "dlgMemchr",
                      QStringLiteral("Find a pointer to the first occurrence, within the specified number of bytes, "
                                     "of a given byte in a buffer."))
 {
@@ -36,13 +36,12 @@ void dlgMemchr::btnExecute_Click()
         return;
     ByteBuffer buffer(txtBuffer, kSourceFiller);
     count = int32_t(qMin<qsizetype>(count, buffer.Length()));
-    const void *found = Tavix::Memchr(buffer.data(), code, uint32_t(count));
+    const void *found =
+        ChosenExport<void *(const void *, int32_t, uint32_t)>(*this)(buffer.data(), code, uint32_t(count));
     QString tail = QStringLiteral("(null)");
     if (found) {
+        tail = buffer.TailFrom(found);
         const qsizetype offset = static_cast<const char *>(found) - buffer.data();
-        QByteArray bytes(buffer.Length() - offset, '\0');
-        Tavix::Memcpy(bytes.data(), found, uint32_t(bytes.size()));
-        tail = Widen(bytes);
         SelectUnits(txtBuffer, txtBuffer->text(), offset, 1, true);  // byte k is unit k
     }
     SetText(txtTail, tail);

@@ -7,7 +7,7 @@
 class dlgMemchr : public CharCodeDialog {
     Q_OBJECT
 public:
-    explicit dlgMemchr(wndMain &main);
+    explicit dlgMemchr(QWidget *owner);
     void ClearFields() override;
 
     QLineEdit *txtBuffer;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "dlgMemcmp.h"
 
-#include "../Dispatch.h"
 #include "../Module1.h"
 #include "ByteBuffer.h"
+#include "ChosenExport.h"
 #include "CompareDialog.h"
 
 #include <QLabel>
@@ -11,8 +11,8 @@
 
 #include <algorithm>
 
-dlgMemcmp::dlgMemcmp(wndMain &main)
-    : FunctionDialog(main, "dlgMemcmp", QStringLiteral("Compare the specified number of bytes of two buffers@"))
+dlgMemcmp::dlgMemcmp(QWidget *owner)
+    : FunctionDialog(owner, "dlgMemcmp", QStringLiteral("Compare the specified number of bytes of two buffers@"))
 {
     Placeholders({{".", " regardless of case."}});  // case-blind is _memicmp alone
     txtBuf1 = AddLine("lblBuf1", QStringLiteral("1st Buffer:"), "txtBuf1", Box::StringInput);
@@ -39,9 +39,9 @@ void dlgMemcmp::btnExecute_Click()
     ByteBuffer first(txtBuf1, kSourceFiller);
     ByteBuffer second(txtBuf2, kDestFiller);
     count = int32_t(std::min({qsizetype(count), first.Length(), second.Length()}));
-    int32_t r = 0;
-    if (auto *compare = Chosen<Tavix::Memcmp_t>(*this))
-        r = (*compare)(first.data(), second.data(), uint32_t(count));
+    // 0 without a call for a name none of the rows has.
+    const int32_t r = ChosenExport<int32_t(const void *, const void *, uint32_t)>(*this)(first.data(), second.data(),
+                                                                                         uint32_t(count));
     SetText(txtComp, Verdict(r, lblBuf1, lblBuf2));
 }
 

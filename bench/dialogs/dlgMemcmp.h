@@ -7,7 +7,7 @@
 class dlgMemcmp : public FunctionDialog {
     Q_OBJECT
 public:
-    explicit dlgMemcmp(wndMain &main);
+    explicit dlgMemcmp(QWidget *owner);
     void ClearFields() override;
 
     QLabel *lblBuf1;

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "dlgMemcpy.h"
 
-#include "../Dispatch.h"
 #include "../Module1.h"
 #include "ByteBuffer.h"
+#include "ChosenExport.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-dlgMemcpy::dlgMemcpy(wndMain &main)
-    : FunctionDialog(main, "dlgMemcpy",
-                     QStringLiteral("Copy the specified number of bytes from one buffer to another.@"))
+dlgMemcpy::dlgMemcpy(QWidget *owner)
+    : CopyBoxes(owner, "dlgMemcpy", QStringLiteral("Copy the specified number of bytes from one buffer to another.@"))
 {
     Placeholders(
         {{"", "  Source and destination buffers may overlap.", "  Swaps each pair of adjacent bytes in the process."}});
@@ -35,10 +34,10 @@ void dlgMemcpy::btnExecute_Click()
     count = int32_t(qMin<qsizetype>(count, src.Length()));
     ByteBuffer dest(txtDest, kDestFiller);
     dest.Hold(count);
-    if (auto *copy = Chosen<Tavix::Memcpy_t>(*this))  // memcpy and memmove
-        (*copy)(dest.data(), src.data(), uint32_t(count));
-    else if (auto *swab = Chosen<Tavix::_Swab_t>(*this))
-        (*swab)(src.data(), dest.data(), count &= ~1);
+    if (const ChosenExport<void *(void *, const void *, uint32_t)> copy{*this})  // memcpy and memmove
+        copy(dest.data(), src.data(), uint32_t(count));
+    else if (const ChosenExport<void(const void *, void *, int32_t)> swab{*this})
+        swab(src.data(), dest.data(), count &= ~1);
     dest.WriteBack(count);
     SetText(txtDest, dest.Text());
 }

@@ -2,17 +2,13 @@
 // The byte copy dialog: memcpy, memmove and _swab.
 #pragma once
 
-#include "../FunctionDialog.h"
+#include "CopyBoxes.h"
 
-class dlgMemcpy : public FunctionDialog {
+class dlgMemcpy : public CopyBoxes<FunctionDialog> {
     Q_OBJECT
 public:
-    explicit dlgMemcpy(wndMain &main);
+    explicit dlgMemcpy(QWidget *owner);
     void ClearFields() override;
-
-    QLineEdit *txtSrc;
-    QLineEdit *txtDest;
-    QLineEdit *txtCount;
 
 private:
     void btnExecute_Click() override;

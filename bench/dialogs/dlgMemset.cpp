@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "dlgMemset.h"
 
-#include "../Binding.h"
 #include "../Module1.h"
 #include "ByteBuffer.h"
+#include "ChosenExport.h"
 
 #include <QLineEdit>
 
-dlgMemset::dlgMemset(wndMain &main)
-    : CharCodeDialog(main, "dlgMemset",
+dlgMemset::dlgMemset(QWidget *owner)
+    : CharCodeDialog(owner, "dlgMemset",
                      QStringLiteral("Set the specified number of bytes in a buffer to a given byte."))
 {
     txtBuffer = AddLine("lblBuffer", QStringLiteral("Buffer:"), "txtBuffer", Box::StringResult);
@@ -32,7 +32,7 @@ void dlgMemset::btnExecute_Click()
         return;
     ByteBuffer buffer(txtBuffer, kSourceFiller);
     buffer.Hold(count);
-    Tavix::Memset(buffer.data(), code, uint32_t(count));
+    ChosenExport<void *(void *, int32_t, uint32_t)> (*this)(buffer.data(), code, uint32_t(count));
     buffer.WriteBack(count);
     SetText(txtBuffer, buffer.Text());
 }

@@ -7,7 +7,7 @@
 class dlgMemset : public CharCodeDialog {
     Q_OBJECT
 public:
-    explicit dlgMemset(wndMain &main);
+    explicit dlgMemset(QWidget *owner);
     void ClearFields() override;
 
     QLineEdit *txtBuffer;

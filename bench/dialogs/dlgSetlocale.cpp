@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "dlgSetlocale.h"
 
-#include "../Binding.h"
 #include "../Module1.h"
 #include "../Prompter.h"
+#include "ChosenExport.h"
 #include "Crossing.h"
 
 #include <QComboBox>
@@ -33,6 +33,8 @@ struct CodePage {
 };
 const CodePage kCodePages[] = {{"", ""}, {"ANSI", "ACP"}, {"OEM", "OCP"}};
 
+ChosenExport<char *(int32_t, const char *)> LocaleExport(bool wide) { return {QStringLiteral("setlocale"), wide}; }
+
 QComboBox *DropDownList()
 {
     auto *box = new QComboBox;
@@ -42,29 +44,28 @@ QComboBox *DropDownList()
 
 }  // namespace
 
-QString GetLocale(int32_t category)
+QString GetLocale(int32_t category, bool wide)
 {
-    const void *a = UseUnicode ? static_cast<const void *>(Tavix::_Wsetlocale(category, nullptr))
-                               : Tavix::Setlocale(category, nullptr);
+    // The 0 is a plain 0, so both calling styles make the same call.
+    const void *a = LocaleExport(wide)(category, nullptr);
     if (!a)
         return {};
-    return TextFromPointer(a, UseUnicode).replace(u';', u' ');
+    return TextFromPointer(a, wide).replace(u';', u' ');
 }
 
-QString SetLocaleText(int32_t category, const QString &name)
+QString SetLocaleText(int32_t category, const QString &name, CallPath path)
 {
     QString t = name + QChar(0);
     const void *a;
     {
-        Crossing text(t);
-        a = UseUnicode ? static_cast<const void *>(Tavix::_Wsetlocale(category, text))
-                       : Tavix::Setlocale(category, text);
+        Crossing text(t, path);
+        a = LocaleExport(path.wide)(category, text);
     }
-    return a ? TextFromPointer(a, UseUnicode) : QString();
+    return a ? TextFromPointer(a, path.wide) : QString();
 }
 
-dlgSetlocale::dlgSetlocale(wndMain &main)
-    : FunctionDialog(main, "dlgSetlocale",
+dlgSetlocale::dlgSetlocale(QWidget *owner)
+    : FunctionDialog(owner, "dlgSetlocale",
                      QStringLiteral("Set one or all categories of a locale.  Get one or all categories of the "
                                     "current locale by selecting the (null) locale."))
 {
@@ -91,7 +92,7 @@ void dlgSetlocale::ChooseFirstItems()
 void dlgSetlocale::LoadSteps()
 {
     ChooseFirstItems();
-    if (const QString s = GetLocale(TAVIX_LC_ALL); !s.isEmpty())
+    if (const QString s = GetLocale(TAVIX_LC_ALL, Wide()); !s.isEmpty())
         SetText(txtCurrLocale, s);
     loaded_ = true;
 }
@@ -100,7 +101,7 @@ void dlgSetlocale::ClearFields()
 {
     if (!loaded_)
         return;
-    SetText(txtCurrLocale, SetLocaleText(TAVIX_LC_ALL, QString()));
+    SetText(txtCurrLocale, SetLocaleText(TAVIX_LC_ALL, QString(), Path()));
     ChooseFirstItems();
 }
 
@@ -110,10 +111,10 @@ void dlgSetlocale::btnExecute_Click()
     const int32_t k = qBound(0, cbxCategory->currentData().toInt(), 5);
     const QString language = cbxLang->currentText();
     if (language == QLatin1String("(null)")) {
-        SetText(txtCurrLocale, GetLocale(k));
+        SetText(txtCurrLocale, GetLocale(k, Wide()));
         return;
     }
-    const QString r = SetLocaleText(k, language);
+    const QString r = SetLocaleText(k, language, Path());
     if (r.isEmpty()) {
         ShowError(this, language + QStringLiteral(" language support not installed."));
         return;
@@ -132,7 +133,7 @@ void dlgSetlocale::SetCodePage(int32_t category, const QString &language, const 
         second += name.mid(at);
     CutAtFirst(second, QStringLiteral("."));
     second += u'.' + word;
-    if (const QString r2 = SetLocaleText(category, second); !r2.isEmpty()) {
+    if (const QString r2 = SetLocaleText(category, second, Path()); !r2.isEmpty()) {
         SetText(txtCurrLocale, r2);
         return;
     }

@@ -3,23 +3,24 @@
 #pragma once
 
 #include "../FunctionDialog.h"
+#include "../Module1.h"
 
 #include <cstdint>
 
 class QComboBox;
 
-// The name of a category's current locale, read by the width of UseUnicode;
-// each ";" of a combined name shows as a blank. Empty when the library
-// returns no name.
-QString GetLocale(int32_t category);
-// Sets a category to name by the path of the settings and returns the name
-// the library gives back, or empty text when it refuses.
-QString SetLocaleText(int32_t category, const QString &name);
+// The name of a category's current locale, read in the width given; each
+// ";" of a combined name shows as a blank. Empty when the library returns no
+// name.
+QString GetLocale(int32_t category, bool wide);
+// Sets a category to name by the calling path given and returns the name the
+// library gives back, or empty text when it refuses.
+QString SetLocaleText(int32_t category, const QString &name, CallPath path);
 
 class dlgSetlocale : public FunctionDialog {
     Q_OBJECT
 public:
-    explicit dlgSetlocale(wndMain &main);
+    explicit dlgSetlocale(QWidget *owner);
     // Clear: every category to the user's default locale.
     void ClearFields() override;
 

@@ -2,20 +2,16 @@
 #include "dlgStrcat.h"
 
 #include "../Module1.h"
+#include "ChosenExport.h"
 #include "Crossing.h"
 
 #include <QLineEdit>
 
-dlgStrcat::dlgStrcat(wndMain &main) : FunctionDialog(main, "dlgStrcat", QStringLiteral("Append one string to another."))
+dlgStrcat::dlgStrcat(QWidget *owner)
+    : FunctionDialog(owner, "dlgStrcat", QStringLiteral("Append one string to another."))
 {
     txtSrc = AddLine("lblSrc", QStringLiteral("Source String:"), "txtSrc", Box::StringInput);
     txtDest = AddLine("lblDest", QStringLiteral("Destination String:"), "txtDest", Box::StringInput);
-}
-
-void dlgStrcat::ClearFields()
-{
-    SetText(txtSrc, QString());
-    SetText(txtDest, QString());
 }
 
 void dlgStrcat::btnExecute_Click()
@@ -24,11 +20,8 @@ void dlgStrcat::btnExecute_Click()
     // Room for the source and its terminator behind the destination's text.
     QString d = TextOf(txtDest) + NulUnits(s.size());
     {
-        Crossing dest(d), src(s);
-        if (UseUnicode)
-            Tavix::Wcscat(dest, src);
-        else
-            Tavix::Strcat(dest, src);
+        Crossing dest(d, Path()), src(s, Path());
+        ChosenExport<char *(char *, const char *)> (*this)(dest, src);
     }
     SetText(txtDest, d);
 }

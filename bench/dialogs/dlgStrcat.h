@@ -7,8 +7,7 @@
 class dlgStrcat : public FunctionDialog {
     Q_OBJECT
 public:
-    explicit dlgStrcat(wndMain &main);
-    void ClearFields() override;
+    explicit dlgStrcat(QWidget *owner);
 
     QLineEdit *txtSrc;
     QLineEdit *txtDest;

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "dlgStrchr.h"
 
-#include "../Dispatch.h"
 #include "../Module1.h"
+#include "ChosenExport.h"
 #include "SearchedString.h"
 
 #include <QLineEdit>
 
-dlgStrchr::dlgStrchr(wndMain &main)
-    : FunctionDialog(main, "dlgStrchr",
+dlgStrchr::dlgStrchr(QWidget *owner)
+    : FunctionDialog(owner, "dlgStrchr",
                      QStringLiteral("Find a pointer to the @ occurrence of a given character in a string."))
 {
     txtBuffer = AddLine("lblBuffer", QStringLiteral("String:"), "txtBuffer", Box::StringInput);
@@ -17,24 +17,14 @@ dlgStrchr::dlgStrchr(wndMain &main)
     Placeholders({{"first", "last"}});
 }
 
-void dlgStrchr::ClearFields()
-{
-    SetText(txtBuffer, QString());
-    SetText(txtTail, QString());
-    SetText(txtChar, QString());
-}
-
 void dlgStrchr::btnExecute_Click()
 {
-    const SearchedString buffer(TextOf(txtBuffer));
+    const SearchedString buffer(TextOf(txtBuffer), Wide());
     int32_t code;
     if (ReadChar(code, txtChar))
         return;
-    const void *found = nullptr;
-    auto *narrow = Chosen<Tavix::Strchr_t>(*this);
-    auto *wide = Chosen<Tavix::Wcschr_t>(*this);
-    if (narrow && wide)
-        found = UseUnicode ? static_cast<const void *>((*wide)(buffer, code)) : (*narrow)(buffer, code);
+    // 0 without a call for a name none of the rows has.
+    const void *found = ChosenExport<char *(const char *, int32_t)>(*this)(buffer, code);
     buffer.Show(found, txtBuffer, txtTail, 1);
 }
 

@@ -7,8 +7,7 @@
 class dlgStrchr : public FunctionDialog {
     Q_OBJECT
 public:
-    explicit dlgStrchr(wndMain &main);
-    void ClearFields() override;
+    explicit dlgStrchr(QWidget *owner);
 
     QLineEdit *txtBuffer;
     QLineEdit *txtTail;

@@ -1,25 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "dlgStrcmp.h"
 
-#include "../Dispatch.h"
 #include "../Module1.h"
+#include "ChosenExport.h"
 #include "Crossing.h"
 
 #include <QLineEdit>
 
-dlgStrcmp::dlgStrcmp(wndMain &main) : CompareDialog(main, "dlgStrcmp", QStringLiteral("Compare two strings")) {}
+dlgStrcmp::dlgStrcmp(QWidget *owner) : CompareDialog(owner, "dlgStrcmp", QStringLiteral("Compare two strings")) {}
 
 void dlgStrcmp::btnExecute_Click()
 {
-    auto *narrow = Chosen<Tavix::Strcmp_t>(*this);
-    auto *wide = Chosen<Tavix::Wcscmp_t>(*this);
-    if (!narrow || !wide)
+    const ChosenExport<int32_t(const char *, const char *)> compare{*this};
+    if (!compare)  // a name none of the rows has
         return;
     QString t1 = TextOf(txtBuf1) + QChar(0), t2 = TextOf(txtBuf2) + QChar(0);
     int32_t r;
     {
-        Crossing s1(t1), s2(t2);
-        r = UseUnicode ? (*wide)(s1, s2) : (*narrow)(s1, s2);
+        Crossing s1(t1, Path()), s2(t2, Path());
+        r = compare(s1, s2);
     }
     ShowVerdict(r);
 }

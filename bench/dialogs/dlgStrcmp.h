@@ -7,7 +7,7 @@
 class dlgStrcmp : public CompareDialog {
     Q_OBJECT
 public:
-    explicit dlgStrcmp(wndMain &main);
+    explicit dlgStrcmp(QWidget *owner);
 
 private:
     void btnExecute_Click() override;

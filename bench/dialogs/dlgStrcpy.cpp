@@ -2,20 +2,15 @@
 #include "dlgStrcpy.h"
 
 #include "../Module1.h"
+#include "ChosenExport.h"
 #include "Crossing.h"
 
 #include <QLineEdit>
 
-dlgStrcpy::dlgStrcpy(wndMain &main) : FunctionDialog(main, "dlgStrcpy", QStringLiteral("Copy one string to another"))
+dlgStrcpy::dlgStrcpy(QWidget *owner) : FunctionDialog(owner, "dlgStrcpy", QStringLiteral("Copy one string to another"))
 {
     txtSrc = AddLine("lblSrc", QStringLiteral("Source String:"), "txtSrc", Box::StringInput);
     txtDest = AddLine("lblDest", QStringLiteral("Destination String:"), "txtDest", Box::StringResult);
-}
-
-void dlgStrcpy::ClearFields()
-{
-    SetText(txtSrc, QString());
-    SetText(txtDest, QString());
 }
 
 void dlgStrcpy::btnExecute_Click()
@@ -24,11 +19,8 @@ void dlgStrcpy::btnExecute_Click()
     QString d;
     {
         // Exactly the source with its terminator.
-        Crossing dest = Crossing::Output(d, s.size() + 1), src = Crossing::Input(s);
-        if (UseUnicode)
-            Tavix::Wcscpy(dest, src);
-        else
-            Tavix::Strcpy(dest, src);
+        Crossing dest = Crossing::Output(d, s.size() + 1, Path()), src = Crossing::Input(s, Path());
+        ChosenExport<char *(char *, const char *)> (*this)(dest, src);
     }
     SetText(txtDest, std::move(d));
 }

@@ -7,8 +7,7 @@
 class dlgStrcpy : public FunctionDialog {
     Q_OBJECT
 public:
-    explicit dlgStrcpy(wndMain &main);
-    void ClearFields() override;
+    explicit dlgStrcpy(QWidget *owner);
 
     QLineEdit *txtSrc;
     QLineEdit *txtDest;

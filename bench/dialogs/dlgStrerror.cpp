@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "dlgStrerror.h"
 
-#include "../Binding.h"
 #include "../Module1.h"
+#include "ChosenExport.h"
 
 #include <tavix/errors.h>
 
@@ -25,8 +25,8 @@ QStringList ErrorItems()
 
 }  // namespace
 
-dlgStrerror::dlgStrerror(wndMain &main)
-    : FunctionDialog(main, "dlgStrerror",
+dlgStrerror::dlgStrerror(QWidget *owner)
+    : FunctionDialog(owner, "dlgStrerror",
                      QStringLiteral("Map an error number to an error message string.  Return a pointer to the "
                                     "string."))
 {
@@ -47,7 +47,7 @@ void dlgStrerror::btnExecute_Click()
     int32_t n;
     if (ReadErrorNumber(n, cbxError))
         return;
-    SetText(txtBuffer, TextFromPointer(Tavix::Strerror(n), false));
+    SetText(txtBuffer, TextFromPointer(ChosenExport<char *(int32_t)>(*this)(n), false));
 }
 
 TAVIX_DIALOG(dlgStrerror)

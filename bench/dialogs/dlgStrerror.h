@@ -9,7 +9,7 @@ class QComboBox;
 class dlgStrerror : public FunctionDialog {
     Q_OBJECT
 public:
-    explicit dlgStrerror(wndMain &main);
+    explicit dlgStrerror(QWidget *owner);
     void ClearFields() override;
 
     QLineEdit *txtBuffer;

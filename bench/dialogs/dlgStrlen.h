@@ -7,8 +7,7 @@
 class dlgStrlen : public FunctionDialog {
     Q_OBJECT
 public:
-    explicit dlgStrlen(wndMain &main);
-    void ClearFields() override;
+    explicit dlgStrlen(QWidget *owner);
 
     QLineEdit *txtBuffer;
     QLineEdit *txtCount;

@@ -2,24 +2,18 @@
 #include "dlgStrncat.h"
 
 #include "../Module1.h"
+#include "ChosenExport.h"
 #include "Crossing.h"
 
 #include <QLineEdit>
 
-dlgStrncat::dlgStrncat(wndMain &main)
-    : FunctionDialog(main, "dlgStrncat",
-                     QStringLiteral("Append the specified number of characters from one string to another."))
+dlgStrncat::dlgStrncat(QWidget *owner)
+    : CopyBoxes(owner, "dlgStrncat",
+                QStringLiteral("Append the specified number of characters from one string to another."))
 {
     txtSrc = AddLine("lblSrc", QStringLiteral("Source String:"), "txtSrc", Box::StringInput);
     txtDest = AddLine("lblDest", QStringLiteral("Destination String:"), "txtDest", Box::StringInput);
     txtCount = AddLine("lblCount", QStringLiteral("Character Count:"), "txtCount", Box::NumberInput);
-}
-
-void dlgStrncat::ClearFields()
-{
-    SetText(txtSrc, QString());
-    SetText(txtDest, QString());
-    SetText(txtCount, QString());
 }
 
 void dlgStrncat::btnExecute_Click()
@@ -31,11 +25,8 @@ void dlgStrncat::btnExecute_Click()
     // Room for count characters and the new terminator behind the text.
     QString d = TextOf(txtDest) + NulUnits(count + 1);
     {
-        Crossing dest(d), src(s);
-        if (UseUnicode)
-            Tavix::Wcsncat(dest, src, uint32_t(count));
-        else
-            Tavix::Strncat(dest, src, uint32_t(count));
+        Crossing dest(d, Path()), src(s, Path());
+        ChosenExport<char *(char *, const char *, uint32_t)> (*this)(dest, src, uint32_t(count));
     }
     SetText(txtDest, d);
 }

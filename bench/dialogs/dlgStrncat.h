@@ -2,17 +2,12 @@
 // The counted append dialog: strncat and wcsncat.
 #pragma once
 
-#include "../FunctionDialog.h"
+#include "CopyBoxes.h"
 
-class dlgStrncat : public FunctionDialog {
+class dlgStrncat : public CopyBoxes<FunctionDialog> {
     Q_OBJECT
 public:
-    explicit dlgStrncat(wndMain &main);
-    void ClearFields() override;
-
-    QLineEdit *txtSrc;
-    QLineEdit *txtDest;
-    QLineEdit *txtCount;
+    explicit dlgStrncat(QWidget *owner);
 
 private:
     void btnExecute_Click() override;

@@ -8,8 +8,7 @@
 class dlgStrncmp : public CompareDialog {
     Q_OBJECT
 public:
-    explicit dlgStrncmp(wndMain &main);
-    void ClearFields() override;
+    explicit dlgStrncmp(QWidget *owner);
 
     QLineEdit *txtCount;
 

@@ -2,24 +2,18 @@
 #include "dlgStrncpy.h"
 
 #include "../Module1.h"
+#include "ChosenExport.h"
 #include "Crossing.h"
 
 #include <QLineEdit>
 
-dlgStrncpy::dlgStrncpy(wndMain &main)
-    : FunctionDialog(main, "dlgStrncpy",
-                     QStringLiteral("Copy the specified number of characters from one string to another."))
+dlgStrncpy::dlgStrncpy(QWidget *owner)
+    : CopyBoxes(owner, "dlgStrncpy",
+                QStringLiteral("Copy the specified number of characters from one string to another."))
 {
     txtSrc = AddLine("lblSrc", QStringLiteral("Source String:"), "txtSrc", Box::StringInput);
     txtDest = AddLine("lblDest", QStringLiteral("Destination String:"), "txtDest", Box::StringInput);
     txtCount = AddLine("lblCount", QStringLiteral("Character Count:"), "txtCount", Box::NumberInput);
-}
-
-void dlgStrncpy::ClearFields()
-{
-    SetText(txtSrc, QString());
-    SetText(txtDest, QString());
-    SetText(txtCount, QString());
 }
 
 void dlgStrncpy::btnExecute_Click()
@@ -31,14 +25,11 @@ void dlgStrncpy::btnExecute_Click()
     QString d = TextOf(txtDest) + QChar(0);
     // The export writes exactly count characters; its ANSI form may be
     // shorter than the text, so the room is counted in the units of the call.
-    if (qsizetype size = UnitsOfCall(d); size < count)
+    if (qsizetype size = UnitsOfCall(d, Wide()); size < count)
         d += NulUnits(count - size);
     {
-        Crossing dest(d), src(s);
-        if (UseUnicode)
-            Tavix::Wcsncpy(dest, src, uint32_t(count));
-        else
-            Tavix::Strncpy(dest, src, uint32_t(count));
+        Crossing dest(d, Path()), src(s, Path());
+        ChosenExport<char *(char *, const char *, uint32_t)> (*this)(dest, src, uint32_t(count));
     }
     SetText(txtDest, d);
 }

@@ -2,17 +2,12 @@
 // The counted copy dialog: strncpy and wcsncpy.
 #pragma once
 
-#include "../FunctionDialog.h"
+#include "CopyBoxes.h"
 
-class dlgStrncpy : public FunctionDialog {
+class dlgStrncpy : public CopyBoxes<FunctionDialog> {
     Q_OBJECT
 public:
-    explicit dlgStrncpy(wndMain &main);
-    void ClearFields() override;
-
-    QLineEdit *txtSrc;
-    QLineEdit *txtDest;
-    QLineEdit *txtCount;
+    explicit dlgStrncpy(QWidget *owner);
 
 private:
     void btnExecute_Click() override;

@@ -2,17 +2,12 @@
 // The character-set search dialog: strpbrk and wcspbrk.
 #pragma once
 
-#include "../FunctionDialog.h"
+#include "SearchBoxes.h"
 
-class dlgStrpbrk : public FunctionDialog {
+class dlgStrpbrk : public SearchBoxes {
     Q_OBJECT
 public:
-    explicit dlgStrpbrk(wndMain &main);
-    void ClearFields() override;
-
-    QLineEdit *txtBuffer;
-    QLineEdit *txtTail;
-    QLineEdit *txtCharSet;
+    explicit dlgStrpbrk(QWidget *owner);
 
 private:
     void btnExecute_Click() override;

@@ -7,8 +7,7 @@
 class dlgStrspn : public FunctionDialog {
     Q_OBJECT
 public:
-    explicit dlgStrspn(wndMain &main);
-    void ClearFields() override;
+    explicit dlgStrspn(QWidget *owner);
 
     QLineEdit *txtBuffer;
     QLineEdit *txtCharSet;

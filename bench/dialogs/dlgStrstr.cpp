@@ -2,38 +2,31 @@
 #include "dlgStrstr.h"
 
 #include "../Module1.h"
+#include "ChosenExport.h"
 #include "Crossing.h"
 #include "SearchedString.h"
 
 #include <QLineEdit>
 
-dlgStrstr::dlgStrstr(wndMain &main)
-    : FunctionDialog(main, "dlgStrstr",
-                     QStringLiteral("Find a pointer to the first occurrence of a given substring in a string."))
+dlgStrstr::dlgStrstr(QWidget *owner)
+    : SearchBoxes(owner, "dlgStrstr",
+                  QStringLiteral("Find a pointer to the first occurrence of a given substring in a string."))
 {
     txtBuffer = AddLine("lblBuffer", QStringLiteral("String:"), "txtBuffer", Box::StringInput);
     txtTail = AddLine("lblTail", QStringLiteral("StringTail:"), "txtTail", Box::StringResult);
     txtCharSet = AddLine("lblCharSet", QStringLiteral("Sub-string:"), "txtCharSet", Box::StringInput);
 }
 
-void dlgStrstr::ClearFields()
-{
-    SetText(txtBuffer, QString());
-    SetText(txtTail, QString());
-    SetText(txtCharSet, QString());
-}
-
 void dlgStrstr::btnExecute_Click()
 {
-    const SearchedString buffer(TextOf(txtBuffer));
+    const SearchedString buffer(TextOf(txtBuffer), Wide());
     const QString typed = TextOf(txtCharSet);
     const void *found;
     {
-        Crossing substring = Crossing::Input(typed);
-        found =
-            UseUnicode ? static_cast<const void *>(Tavix::Wcsstr(buffer, substring)) : Tavix::Strstr(buffer, substring);
+        Crossing substring = Crossing::Input(typed, Path());
+        found = ChosenExport<char *(const char *, const char *)>(*this)(buffer, substring);
     }
-    buffer.Show(found, txtBuffer, txtTail, UnitsOfCall(typed));
+    buffer.Show(found, txtBuffer, txtTail, UnitsOfCall(typed, Wide()));
 }
 
 TAVIX_DIALOG(dlgStrstr)

@@ -2,17 +2,12 @@
 // The substring search dialog: strstr and wcsstr.
 #pragma once
 
-#include "../FunctionDialog.h"
+#include "SearchBoxes.h"
 
-class dlgStrstr : public FunctionDialog {
+class dlgStrstr : public SearchBoxes {
     Q_OBJECT
 public:
-    explicit dlgStrstr(wndMain &main);
-    void ClearFields() override;
-
-    QLineEdit *txtBuffer;
-    QLineEdit *txtTail;
-    QLineEdit *txtCharSet;
+    explicit dlgStrstr(QWidget *owner);
 
 private:
     void btnExecute_Click() override;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "dlgStrtod.h"
 
-#include "../Binding.h"
 #include "../Module1.h"
+#include "ChosenExport.h"
 #include "Conversion.h"
 #include "SearchedString.h"
 
@@ -11,8 +11,8 @@
 #include <charconv>
 #include <cmath>
 
-dlgStrtod::dlgStrtod(wndMain &main)
-    : FunctionDialog(main, "dlgStrtod",
+dlgStrtod::dlgStrtod(QWidget *owner)
+    : FunctionDialog(owner, "dlgStrtod",
                      QStringLiteral("Convert a string to double.  Find a pointer to the first non-convertable "
                                     "character in the string."))
 {
@@ -21,22 +21,15 @@ dlgStrtod::dlgStrtod(wndMain &main)
     txtResult = AddLine("lblResult", QStringLiteral("Result:"), "txtResult", Box::NumberResult);
 }
 
-void dlgStrtod::ClearFields()
-{
-    SetText(txtBuffer, QString());
-    SetText(txtTail, QString());
-    SetText(txtResult, QString());
-}
-
 void dlgStrtod::btnExecute_Click()
 {
     const QString typed = TextOf(txtBuffer);
-    const SearchedString buffer(typed);
+    const SearchedString buffer(typed, Wide());
     SetMarker();
     EndCell end;
-    const double value = UseUnicode ? Tavix::Wcstod(buffer, &end.wide) : Tavix::Strtod(buffer, &end.narrow);
+    const double value = ChosenExport<double(const char *, char **)>(*this)(buffer, end);
     SetText(txtResult, DoubleText(value));
-    ShowTail(end, typed, txtBuffer, txtTail);
+    ShowTail(end, typed, Wide(), txtBuffer, txtTail);
     ReportError(this, txtResult);
 }
 

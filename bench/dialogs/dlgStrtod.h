@@ -7,8 +7,7 @@
 class dlgStrtod : public FunctionDialog {
     Q_OBJECT
 public:
-    explicit dlgStrtod(wndMain &main);
-    void ClearFields() override;
+    explicit dlgStrtod(QWidget *owner);
 
     QLineEdit *txtBuffer;
     QLineEdit *txtTail;

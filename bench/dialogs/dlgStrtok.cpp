@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "dlgStrtok.h"
 
-#include "../Binding.h"
 #include "../Module1.h"
+#include "ChosenExport.h"
 #include "Crossing.h"
+#include "SearchedString.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-dlgStrtok::dlgStrtok(wndMain &main)
-    : FunctionDialog(main, "dlgStrtok",
+dlgStrtok::dlgStrtok(QWidget *owner)
+    : FunctionDialog(owner, "dlgStrtok",
                      QStringLiteral("Find a pointer to the next token in a string.  The token is de-limited by "
                                     "characters from a given character set."))
 {
@@ -20,28 +21,16 @@ dlgStrtok::dlgStrtok(wndMain &main)
     txtCharSet = AddText("lblCharSet", QStringLiteral("Delimiting Characters:"), "txtCharSet", Box::StringInput);
 }
 
-void dlgStrtok::ClearFields()
-{
-    SetText(txtBuffer, QString());
-    SetText(txtCharSet, QString());
-    lbxToken->clear();
-}
-
 // The library keeps the tokeniser's position between the calls: the buffer
 // stays where it is until the last call, and only the first call names it.
 void dlgStrtok::btnExecute_Click()
 {
-    QString buffer = TextOf(txtBuffer) + QChar(0);
     lbxToken->clear();
-    const bool wide = UseUnicode;
-    QByteArray bytes = wide ? QByteArray() : Narrow(buffer);
-    Crossing delimiters = Crossing::Input(TextOf(txtCharSet));  // read by every call
-    auto next = [&](bool first) -> const void * {
-        if (wide)
-            return Tavix::Wcstok(first ? Units(buffer) : nullptr, delimiters);
-        return Tavix::Strtok(first ? bytes.data() : nullptr, delimiters);
-    };
-    for (const void *token = next(true); token; token = next(false))
+    const bool wide = Wide();
+    SearchedString buffer(TextOf(txtBuffer), wide);
+    Crossing delimiters = Crossing::Input(TextOf(txtCharSet), Path());  // read by every call
+    const ChosenExport<char *(char *, const char *)> tokenize{*this};
+    for (const void *token = tokenize(buffer, delimiters); token; token = tokenize(nullptr, delimiters))
         lbxToken->addItem(TextFromPointer(token, wide));
 }
 

@@ -9,8 +9,7 @@ class QListWidget;
 class dlgStrtok : public FunctionDialog {
     Q_OBJECT
 public:
-    explicit dlgStrtok(wndMain &main);
-    void ClearFields() override;
+    explicit dlgStrtok(QWidget *owner);
 
     QPlainTextEdit *txtBuffer;
     QListWidget *lbxToken;

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "dlgStrtol.h"
 
-#include "../Binding.h"
 #include "../Module1.h"
+#include "ChosenExport.h"
 #include "Conversion.h"
 #include "SearchedString.h"
 
 #include <QLineEdit>
 
-dlgStrtol::dlgStrtol(wndMain &main)
-    : FunctionDialog(main, "dlgStrtol",
+dlgStrtol::dlgStrtol(QWidget *owner)
+    : FunctionDialog(owner, "dlgStrtol",
                      QStringLiteral("Convert a string to long using a given base.  Find a pointer to the first "
                                     "non-convertable character in the string."))
 {
@@ -19,27 +19,18 @@ dlgStrtol::dlgStrtol(wndMain &main)
     txtBase = AddLine("lblBase", QStringLiteral("Numerical System Base:"), "txtBase", Box::NumberInput);
 }
 
-void dlgStrtol::ClearFields()
-{
-    SetText(txtBuffer, QString());
-    SetText(txtTail, QString());
-    SetText(txtResult, QString());
-    SetText(txtBase, QString());
-}
-
 void dlgStrtol::btnExecute_Click()
 {
     const QString typed = TextOf(txtBuffer);
-    const SearchedString buffer(typed);
+    const SearchedString buffer(typed, Wide());
     int32_t base;
     if (ReadBase(base, txtBase, typed + QChar(0)))
         return;
     SetMarker();
     EndCell end;
-    const int32_t value =
-        UseUnicode ? Tavix::Wcstol(buffer, &end.wide, base) : Tavix::Strtol(buffer, &end.narrow, base);
+    const int32_t value = ChosenExport<int32_t(const char *, char **, int32_t)>(*this)(buffer, end, base);
     SetText(txtResult, Decimal(value));
-    ShowTail(end, typed, txtBuffer, txtTail);
+    ShowTail(end, typed, Wide(), txtBuffer, txtTail);
     ReportError(this);
 }
 

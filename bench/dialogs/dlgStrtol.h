@@ -7,8 +7,7 @@
 class dlgStrtol : public FunctionDialog {
     Q_OBJECT
 public:
-    explicit dlgStrtol(wndMain &main);
-    void ClearFields() override;
+    explicit dlgStrtol(QWidget *owner);
 
     QLineEdit *txtBuffer;
     QLineEdit *txtTail;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "dlgStrxfrm.h"
 
-#include "../Binding.h"
 #include "../Module1.h"
+#include "ChosenExport.h"
 #include "Crossing.h"
 #include "dlgSetlocale.h"
 
@@ -10,19 +10,8 @@
 
 #include <limits>
 
-namespace {
-
-// One pass: d of count + 1 NUL units, filled by the export for that count.
-uint32_t Transform(QString &d, QString &s, uint32_t count)
-{
-    Crossing dest(d), src(s);
-    return UseUnicode ? Tavix::Wcsxfrm(dest, src, count) : Tavix::Strxfrm(dest, src, count);
-}
-
-}  // namespace
-
-dlgStrxfrm::dlgStrxfrm(wndMain &main)
-    : FunctionDialog(main, "dlgStrxfrm",
+dlgStrxfrm::dlgStrxfrm(QWidget *owner)
+    : FunctionDialog(owner, "dlgStrxfrm",
                      QStringLiteral("Transform a string based on the collate category of the current locale.  "
                                     "Transform followed by compare is equivalent to collate."))
 {
@@ -39,7 +28,14 @@ void dlgStrxfrm::ClearFields()
     SetText(txtCount, QString());
 }
 
-void dlgStrxfrm::LoadSteps() { SetText(txtCurrLocale, GetLocale(TAVIX_LC_COLLATE)); }
+void dlgStrxfrm::LoadSteps() { SetText(txtCurrLocale, GetLocale(TAVIX_LC_COLLATE, Wide())); }
+
+// One pass: d of count + 1 NUL units, filled by the export for that count.
+uint32_t dlgStrxfrm::Transform(QString &d, QString &s, uint32_t count)
+{
+    Crossing dest(d, Path()), src(s, Path());
+    return ChosenExport<uint32_t(char *, const char *, uint32_t)>(*this)(dest, src, count);
+}
 
 // The first pass asks for the size, the second fills a buffer of it. The
 // error value 2147483647 leaves no room for one more unit, so it is shown as
@@ -53,7 +49,7 @@ void dlgStrxfrm::btnExecute_Click()
         d = NulUnits(qsizetype(n) + 1);
         // A wide key is written only when the count holds its terminator too,
         // which the first pass leaves out: pass the buffer's whole size.
-        n = Transform(d, s, UseUnicode ? n + 1 : n);
+        n = Transform(d, s, Wide() ? n + 1 : n);
     }
     SetText(txtDest, d);
     const int32_t shown = int32_t(n);

@@ -7,7 +7,7 @@
 class dlgStrxfrm : public FunctionDialog {
     Q_OBJECT
 public:
-    explicit dlgStrxfrm(wndMain &main);
+    explicit dlgStrxfrm(QWidget *owner);
     void ClearFields() override;
 
     QLineEdit *txtCurrLocale;
@@ -17,5 +17,6 @@ public:
 
 private:
     void LoadSteps() override;
+    uint32_t Transform(QString &d, QString &s, uint32_t count);
     void btnExecute_Click() override;
 };

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "dlg_Memccpy.h"
 
-#include "../Binding.h"
 #include "../Module1.h"
 #include "ByteBuffer.h"
+#include "ChosenExport.h"
 
 #include <QLineEdit>
 
-dlg_Memccpy::dlg_Memccpy(wndMain &main)
-    : CharCodeDialog(main, "dlg_Memccpy",
-                     QStringLiteral("Copy the specified number of bytes from one buffer to another, up to and "
-                                    "including a given character.  Find a pointer to the next character in the "
-                                    "destination buffer."))
+dlg_Memccpy::dlg_Memccpy(QWidget *owner)
+    : CopyBoxes(owner, "dlg_Memccpy",
+                QStringLiteral("Copy the specified number of bytes from one buffer to another, up to and "
+                               "including a given character.  Find a pointer to the next character in the "
+                               "destination buffer."))
 {
     txtSrc = AddLine("lblSrc", QStringLiteral("Source Buffer:"), "txtSrc", Box::StringInput);
     txtDest = AddLine("lblDest", QStringLiteral("Destination Buffer:"), "txtDest", Box::StringResult);
@@ -37,7 +37,8 @@ void dlg_Memccpy::btnExecute_Click()
     count = int32_t(qMin<qsizetype>(count, src.Length()));
     ByteBuffer dest(txtDest, kDestFiller);
     dest.Hold(count);
-    auto *next = static_cast<char *>(Tavix::_Memccpy(dest.data(), src.data(), code, uint32_t(count)));
+    auto *next = static_cast<char *>(ChosenExport<void *(void *, const void *, int32_t, uint32_t)>(*this)(
+        dest.data(), src.data(), code, uint32_t(count)));
     dest.WriteBack(count);
     SetText(txtDest, dest.Text());
     if (next)

@@ -3,16 +3,13 @@
 #pragma once
 
 #include "CharCodeDialog.h"
+#include "CopyBoxes.h"
 
-class dlg_Memccpy : public CharCodeDialog {
+class dlg_Memccpy : public CopyBoxes<CharCodeDialog> {
     Q_OBJECT
 public:
-    explicit dlg_Memccpy(wndMain &main);
+    explicit dlg_Memccpy(QWidget *owner);
     void ClearFields() override;
-
-    QLineEdit *txtSrc;
-    QLineEdit *txtDest;
-    QLineEdit *txtCount;
 
 private:
     void btnExecute_Click() override;

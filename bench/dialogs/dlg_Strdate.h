@@ -7,8 +7,7 @@
 class dlg_Strdate : public FunctionDialog {
     Q_OBJECT
 public:
-    explicit dlg_Strdate(wndMain &main);
-    void ClearFields() override;
+    explicit dlg_Strdate(QWidget *owner);
 
     QLineEdit *txtBuffer;
 

@@ -6,8 +6,8 @@
 
 #include <QLineEdit>
 
-dlg_Strerror::dlg_Strerror(wndMain &main)
-    : FunctionDialog(main, "dlg_Strerror",
+dlg_Strerror::dlg_Strerror(QWidget *owner)
+    : FunctionDialog(owner, "dlg_Strerror",
                      QStringLiteral("Map a user message followed by an error message for the last error to a "
                                     "string.  Return a pointer to the string."))
 {
@@ -15,12 +15,9 @@ dlg_Strerror::dlg_Strerror(wndMain &main)
     txtDest = AddLine("lblBuffer", QStringLiteral("Destination String:"), "txtDest", Box::StringResult);
 }
 
-void dlg_Strerror::ClearFields()
+void dlg_Strerror::btnExecute_Click()
 {
-    SetText(txtSrc, QString());
-    SetText(txtDest, QString());
+    SetText(txtDest, TextFromPointer(PrefixedErrorText(TextOf(txtSrc), Path().pointers), false));
 }
-
-void dlg_Strerror::btnExecute_Click() { SetText(txtDest, TextFromPointer(PrefixedErrorText(TextOf(txtSrc)), false)); }
 
 TAVIX_DIALOG(dlg_Strerror)

@@ -7,8 +7,7 @@
 class dlg_Strerror : public FunctionDialog {
     Q_OBJECT
 public:
-    explicit dlg_Strerror(wndMain &main);
-    void ClearFields() override;
+    explicit dlg_Strerror(QWidget *owner);
 
     QLineEdit *txtSrc;
     QLineEdit *txtDest;

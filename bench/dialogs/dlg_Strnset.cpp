@@ -2,24 +2,18 @@
 #include "dlg_Strnset.h"
 
 #include "../Module1.h"
+#include "ChosenExport.h"
 #include "Crossing.h"
 
 #include <QLineEdit>
 
-dlg_Strnset::dlg_Strnset(wndMain &main)
-    : FunctionDialog(main, "dlg_Strnset",
+dlg_Strnset::dlg_Strnset(QWidget *owner)
+    : FunctionDialog(owner, "dlg_Strnset",
                      QStringLiteral("Set the specified number of characters in a string to a given character."))
 {
     txtBuffer = AddLine("lblBuffer", QStringLiteral("String:"), "txtBuffer", Box::StringInput);
     txtChar = AddLine("lblChar", QStringLiteral("Character:"), "txtChar", Box::StringInput);
     txtCount = AddLine("lblCount", QStringLiteral("Character Count:"), "txtCount", Box::NumberInput);
-}
-
-void dlg_Strnset::ClearFields()
-{
-    SetText(txtBuffer, QString());
-    SetText(txtChar, QString());
-    SetText(txtCount, QString());
 }
 
 void dlg_Strnset::btnExecute_Click()
@@ -29,11 +23,8 @@ void dlg_Strnset::btnExecute_Click()
     if (ReadChar(code, txtChar) || ReadCount(count, txtCount))
         return;
     {
-        Crossing text(t);  // the fill stops at the terminator
-        if (UseUnicode)
-            Tavix::_Wcsnset(text, code, uint32_t(count));
-        else
-            Tavix::_Strnset(text, code, uint32_t(count));
+        Crossing text(t, Path());  // the fill stops at the terminator
+        ChosenExport<char *(char *, int32_t, uint32_t)> (*this)(text, code, uint32_t(count));
     }
     SetText(txtBuffer, t);
 }

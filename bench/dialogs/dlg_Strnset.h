@@ -7,8 +7,7 @@
 class dlg_Strnset : public FunctionDialog {
     Q_OBJECT
 public:
-    explicit dlg_Strnset(wndMain &main);
-    void ClearFields() override;
+    explicit dlg_Strnset(QWidget *owner);
 
     QLineEdit *txtBuffer;
     QLineEdit *txtChar;

@@ -7,8 +7,7 @@
 class dlg_Strrev : public FunctionDialog {
     Q_OBJECT
 public:
-    explicit dlg_Strrev(wndMain &main);
-    void ClearFields() override;
+    explicit dlg_Strrev(QWidget *owner);
 
     QLineEdit *txtBuffer;
 

@@ -2,22 +2,17 @@
 #include "dlg_Strset.h"
 
 #include "../Module1.h"
+#include "ChosenExport.h"
 #include "Crossing.h"
 
 #include <QLineEdit>
 
-dlg_Strset::dlg_Strset(wndMain &main)
-    : FunctionDialog(main, "dlg_Strset", QStringLiteral("Set all characters in a string to a given character."))
+dlg_Strset::dlg_Strset(QWidget *owner)
+    : FunctionDialog(owner, "dlg_Strset", QStringLiteral("Set all characters in a string to a given character."))
 {
     txtBuffer = AddLine("lblBuffer", QStringLiteral("String:"), "txtBuffer", Box::StringInput);
     txtChar = AddLine("lblChar", QStringLiteral("Character:"), "txtChar", Box::StringInput);
     txtChar->setMaximumWidth(txtChar->fontMetrics().horizontalAdvance(u'W') * 6);
-}
-
-void dlg_Strset::ClearFields()
-{
-    SetText(txtBuffer, QString());
-    SetText(txtChar, QString());
 }
 
 void dlg_Strset::btnExecute_Click()
@@ -27,11 +22,8 @@ void dlg_Strset::btnExecute_Click()
     if (ReadChar(code, txtChar))
         return;
     {
-        Crossing text(t);
-        if (UseUnicode)
-            Tavix::_Wcsset(text, code);
-        else
-            Tavix::_Strset(text, code);
+        Crossing text(t, Path());
+        ChosenExport<char *(char *, int32_t)> (*this)(text, code);
     }
     SetText(txtBuffer, t);
 }

@@ -7,8 +7,7 @@
 class dlg_Strset : public FunctionDialog {
     Q_OBJECT
 public:
-    explicit dlg_Strset(wndMain &main);
-    void ClearFields() override;
+    explicit dlg_Strset(QWidget *owner);
 
     QLineEdit *txtBuffer;
     QLineEdit *txtChar;

@@ -7,8 +7,7 @@
 class dlg_Strupr : public FunctionDialog {
     Q_OBJECT
 public:
-    explicit dlg_Strupr(wndMain &main);
-    void ClearFields() override;
+    explicit dlg_Strupr(QWidget *owner);
 
     QLineEdit *txtBuffer;
 

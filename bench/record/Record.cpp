@@ -424,24 +424,53 @@ bool SetCurrentLocale(const QString &name)
     return localeOf(TAVIX_LC_ALL, bytes.constData()) != nullptr;
 }
 
-void RecordExecute(FunctionDialog &dialog, const std::function<void()> &execute)
-{
-    Entry e;
-    e.time = QDateTime::currentDateTimeUtc();
-    e.function = dialog.windowTitle();
-    e.functionIndex = dialog.FunctionIndex;
-    e.useUnicode = UseUnicode;
-    e.passAsPointers = PassAsPointers;
-    e.errorBefore = Tavix::geterrno();
-    e.locale = CurrentLocale();
-    e.before = Snapshot(dialog);
-    Prompter &inner = CurrentPrompter();
-    RecordingPrompter recording(inner, e);
-    SetPrompter(&recording);
-    execute();
-    SetPrompter(&inner);
-    e.errorAfter = Tavix::geterrno();
-    e.after = Snapshot(dialog);
-    e.abandoned = std::any_of(e.questions.begin(), e.questions.end(), [](const Question &q) { return !q.yes; });
-    Record::Session().Append(e);
-}
+namespace {
+
+// Watches one dialog: the entry is begun when an Execute starts, with a
+// recording prompter in front of the one in use, and appended when it ends.
+class Recorder final : public QObject {
+public:
+    explicit Recorder(FunctionDialog &dialog) : QObject(&dialog), dialog_(dialog)
+    {
+        connect(&dialog, &FunctionDialog::Executing, this, &Recorder::Begin);
+        connect(&dialog, &FunctionDialog::Executed, this, &Recorder::End);
+    }
+
+private:
+    void Begin()
+    {
+        const Settings settings = dialog_.Context().settings ? *dialog_.Context().settings : Settings{};
+        entry_ = Entry{};
+        entry_.time = QDateTime::currentDateTimeUtc();
+        entry_.function = dialog_.windowTitle();
+        entry_.functionIndex = dialog_.FunctionIndex;
+        entry_.useUnicode = settings.UseUnicode;
+        entry_.passAsPointers = settings.PassAsPointers;
+        entry_.errorBefore = Tavix::geterrno();
+        entry_.locale = CurrentLocale();
+        entry_.before = Snapshot(dialog_);
+        inner_ = &CurrentPrompter();
+        recording_.emplace(*inner_, entry_);
+        SetPrompter(&*recording_);
+    }
+
+    void End()
+    {
+        SetPrompter(inner_);
+        recording_.reset();
+        entry_.errorAfter = Tavix::geterrno();
+        entry_.after = Snapshot(dialog_);
+        entry_.abandoned =
+            std::any_of(entry_.questions.begin(), entry_.questions.end(), [](const Question &q) { return !q.yes; });
+        Record::Session().Append(entry_);
+    }
+
+    FunctionDialog &dialog_;
+    Entry entry_;
+    Prompter *inner_ = nullptr;
+    std::optional<RecordingPrompter> recording_;
+};
+
+}  // namespace
+
+void RecordExecutes(FunctionDialog &dialog) { new Recorder(dialog); }

@@ -12,7 +12,6 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 class FunctionDialog;
@@ -110,6 +109,6 @@ private:
 QString CurrentLocale();
 bool SetCurrentLocale(const QString &name);
 
-// Runs a dialog's Execute and appends its entry to the session's record;
-// questions and messages still reach the prompter in use.
-void RecordExecute(FunctionDialog &dialog, const std::function<void()> &execute);
+// From now on every Execute of the dialog appends its entry to the session's
+// record; questions and messages still reach the prompter in use.
+void RecordExecutes(FunctionDialog &dialog);

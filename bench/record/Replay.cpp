@@ -128,7 +128,7 @@ QString Compare(const Entry &expected, const Entry &actual)
 
 QString CheckAgainstDialog(wndMain &main, const Entry &entry)
 {
-    std::unique_ptr<FunctionDialog> dialog(FactoryOf(DialogOf(entry.function))(main));
+    std::unique_ptr<FunctionDialog> dialog(FactoryOf(DialogOf(entry.function))(&main));
     const QList<BoxState> boxes = Snapshot(*dialog);
     for (const QList<BoxState> *side : {&entry.before, &entry.after})
         for (const BoxState &box : *side) {

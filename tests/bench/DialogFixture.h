@@ -45,7 +45,7 @@ public:
     // list the name is chosen from.
     FunctionDialog *Open(const QString &name)
     {
-        SetPath(PassAsPointers, WcsFunctions().contains(name));
+        SetPath(w->settings.PassAsPointers, WcsFunctions().contains(name));
         w->cbxCFunction->setCurrentIndex(w->cbxCFunction->findText(name));
         FunctionDialog *dialog = w->LoadFunctionDialog();
         if (dialog)
@@ -73,6 +73,36 @@ public:
     std::unique_ptr<wndMain> w;
     ScriptedPrompter prompter;
 };
+
+// A test class whose every test function starts with a fresh main window
+// and prompter, f.
+class DialogTest : public QObject {
+    Q_OBJECT
+protected:
+    std::unique_ptr<DialogFixture> f;
+
+private slots:
+    void init() { f = std::make_unique<DialogFixture>(); }
+    void cleanup() { f.reset(); }
+};
+
+// The columns a table of results starts with: the catalogue name, the inputs
+// as pairs of box name and text, and the box that shows the result.
+inline void AddResultColumns()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("box");
+}
+
+// Results that differ by width: the columns above, then the result on the
+// narrow paths and on the wide ones.
+inline void AddWidthColumns()
+{
+    AddResultColumns();
+    QTest::addColumn<QString>("narrow");
+    QTest::addColumn<QString>("wide");
+}
 
 // The fillers the memory dialogs' buffers start with.
 inline const QChar kSrc(0x2021);   // code 135, the double dagger
@@ -170,5 +200,33 @@ inline void CheckControls(FunctionDialog *dialog, const QStringList &controls)
             at = at->nextInFocusChain();
         while (!(at->focusPolicy() & Qt::TabFocus));
         QCOMPARE(at->objectName(), boxes[i]->objectName());
+    }
+}
+
+// A row of AddWidthColumns: its dialog opened once, then on each path the
+// inputs typed, Execute pressed `presses` times and the result box compared
+// with the width's result and seen from its start; then more(dialog), if
+// given, for what else the path must show.
+template <class More = std::nullptr_t>
+void ResultsOnEveryPath(DialogFixture &f, int presses = 1, More more = nullptr)
+{
+    QFETCH(QString, function);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, box);
+    QFETCH(QString, narrow);
+    QFETCH(QString, wide);
+    FunctionDialog *d = f.Open(function);
+    QVERIFY(d);
+    for (const Path &path : kPaths) {
+        f.SetPath(path);
+        PutAll(d, inputs);
+        for (int i = 0; i < presses; ++i)
+            Execute(d);
+        QVERIFY2(Text(d, box) == (path.wide ? wide : narrow), path.name);
+        QVERIFY2(ShowsItsStart(d, box), path.name);
+        if constexpr (!std::is_same_v<More, std::nullptr_t>)
+            more(d);
+        if (QTest::currentTestFailed())
+            return;
     }
 }

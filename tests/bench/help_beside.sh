@@ -13,11 +13,35 @@ fail() { echo "$1"; cat "$work/err"; exit 1; }
 
 # The window whose whole name is $1, waiting up to $2 s (10 unless told).
 window() { timeout "${2:-10}" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+# Whether the window whose whole name is $1 has gone, within 10 s.
+gone() {
+    for _ in $(seq 100); do
+        [[ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# Whether window $1's name matches the pattern $2, within 10 s.
+named() {
+    for _ in $(seq 100); do
+        [[ "$(xdotool getwindowname "$1" 2>/dev/null)" == $2 ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# Whether window $1's name is other than $2, within 10 s.
+renamed() {
+    for _ in $(seq 100); do
+        [[ "$(xdotool getwindowname "$1" 2>/dev/null)" != "$2" ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
 # Keys into window $1 (no window manager: focus it directly).
 keys() {
     local id=$1
     shift
-    xdotool windowfocus --sync "$id" 2>/dev/null; sleep 0.3
+    xdotool windowfocus --sync "$id" 2>/dev/null
     xdotool key --delay 100 "$@"
 }
 
@@ -48,16 +72,15 @@ done
 keys "$help" ctrl+f
 xdotool type --delay 50 desserts
 keys "$help" Return
-[[ -n "$(window 'Tavix Help - _strrev')" ]] || fail "the search under the dialog showed no \"_strrev\""
+named "$help" 'Tavix Help - _strrev' || fail "the search under the dialog showed no \"_strrev\""
 keys "$help" ctrl+f ctrl+a BackSpace Tab Home
-[[ -n "$(window 'Tavix Help')" ]] || fail "Home in the topics did not return to the contents"
+named "$help" 'Tavix Help' || fail "Home in the topics did not return to the contents"
 eval "$(xdotool getwindowgeometry --shell "$help")"
 xdotool mousemove --window "$help" 40 $((HEIGHT / 2)) click 1
-sleep 0.5
+named "$help" 'Tavix Help - *' || fail "a click on the topics showed \"$(xdotool getwindowname "$help")\""
 name=$(xdotool getwindowname "$help")
-[[ "$name" == "Tavix Help - "* ]] || fail "a click on the topics showed \"$name\""
 keys "$help" Page_Down Down
-[[ "$(xdotool getwindowname "$help")" != "$name" ]] || fail "Down in the topics did not move on from \"$name\""
+renamed "$help" "$name" || fail "Down in the topics did not move on from \"$name\""
 
 # A question box over the dialog leaves the help as usable: Execute with
 # empty boxes asks (Tab from the character box: code, count, Execute).
@@ -67,24 +90,24 @@ question=$(window Confirm 5)
 keys "$help" ctrl+f ctrl+a
 xdotool type --delay 50 'Illegal byte'
 keys "$help" Return
-[[ -n "$(window 'Tavix Help - strerror')" ]] || fail "the search under the question showed no \"strerror\""
-keys "$question" Escape
-[[ -z "$(window Confirm 1)" ]] || fail "No did not close the question"
+named "$help" 'Tavix Help - strerror' || fail "the search under the question showed no \"strerror\""
 
-# The main window takes no input meanwhile: Help, Exit does nothing.
+# The main window takes no input meanwhile: Help, Exit does nothing. The
+# bench takes its events in order, so once the question has gone by the
+# Escape sent after them, those keys have been dealt with.
 keys "$main" alt+h x
-sleep 1
+keys "$question" Escape
+gone Confirm || fail "No did not close the question"
 kill -0 "$pid" 2>/dev/null || fail "the bench ended while its dialog was open"
-[[ -n "$(window memset 2)" ]] || fail "the dialog closed under the main window's keys"
+[[ -n "$(xdotool search --onlyvisible --name '^memset$' 2>/dev/null)" ]] || fail "the dialog closed under the main window's keys"
 
 # Cancel closes the dialog; then Exit ends the bench and its help.
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 for _ in 1 2 3; do
     xdotool mousemove --window "$dialog" $((WIDTH - 45)) $((HEIGHT - 22)) click 1
-    sleep 0.5
-    [[ -z "$(window memset 1)" ]] && break
+    gone memset && break
 done
-[[ -z "$(window memset 1)" ]] || fail "Cancel did not close the dialog"
+gone memset || fail "Cancel did not close the dialog"
 for _ in 1 2 3; do
     keys "$main" alt+h x
     timeout 3 tail --pid="$pid" -f /dev/null && break

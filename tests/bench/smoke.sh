@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Smoke test of the real bench under Xvfb.
-#   smoke.sh <folder of Tavix> up       it starts, shows "Tavix.dll Test", stays up, shows its help
-#                                       on F1 and exits by its menu
+#   smoke.sh <folder of Tavix> up       it starts, shows "Tavix.dll Test", shows its help on F1 and
+#                                       stays up, and exits by its menu
 #   smoke.sh <folder of Tavix> missing  without the library beside it, it names it, says where it
 #                                       looked and what to do, and exits non-zero
 #   smoke.sh <folder of Tavix> noexport <library>  with a library lacking the exports, it names
@@ -27,7 +27,7 @@ keys_until_ended() {
     local id=$1
     shift
     for _ in 1 2 3 4 5; do
-        xdotool windowfocus --sync "$id" 2>/dev/null; sleep 0.3
+        xdotool windowfocus --sync "$id" 2>/dev/null
         xdotool key --delay 250 "$@" 2>/dev/null
         timeout 3 tail --pid="$pid" -f /dev/null && return 0
         xdotool key Escape 2>/dev/null
@@ -40,16 +40,16 @@ if [[ "$mode" == up ]]; then
     pid=$!
     id=$(window '^Tavix\.dll Test$')
     [[ -n "$id" ]] || { echo "no window \"Tavix.dll Test\""; cat "$work/err"; exit 1; }
-    sleep 2
-    kill -0 "$pid" 2>/dev/null || { echo "the bench did not stay up"; cat "$work/err"; exit 1; }
-    # F1 opens the help file shipped beside the program.
+    # F1 opens the help file shipped beside the program; the bench that
+    # answers it is still up.
     help=
     for _ in 1 2 3; do
-        xdotool windowfocus --sync "$id" 2>/dev/null; sleep 0.3; xdotool key F1
+        xdotool windowfocus --sync "$id" 2>/dev/null; xdotool key F1
         help=$(timeout 5 xdotool search --sync --onlyvisible --name '^Tavix Help$' 2>/dev/null | head -n 1)
         [[ -n "$help" ]] && break
     done
     [[ -n "$help" ]] || { echo "F1 showed no window \"Tavix Help\""; exit 1; }
+    kill -0 "$pid" 2>/dev/null || { echo "the bench did not stay up"; cat "$work/err"; exit 1; }
     keys_until_ended "$id" alt+h x || { echo "Help, Exit did not end the bench"; exit 1; }
     wait "$pid"; rc=$?; pid=
     [[ $rc -eq 0 ]] || { echo "exit status $rc"; cat "$work/err"; exit 1; }

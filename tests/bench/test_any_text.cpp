@@ -30,11 +30,9 @@ FunctionDialog *OpenOn(DialogFixture &f, const Path &path, const QString &functi
 
 }  // namespace
 
-class AnyTextTest : public QObject {
+class AnyTextTest : public DialogTest {
     Q_OBJECT
 private slots:
-    void init() { f = std::make_unique<DialogFixture>(); }
-    void cleanup() { f.reset(); }
     void nulEndsText_data();
     void nulEndsText();
     void nulEndsPastedText();
@@ -43,9 +41,6 @@ private slots:
     void outsideCodePage_data();
     void outsideCodePage();
     void selectionSurvivesFocus();
-
-private:
-    std::unique_ptr<DialogFixture> f;
 };
 
 // inputs: pairs of box and text, each text holding a NUL unit; shown: what

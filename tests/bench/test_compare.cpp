@@ -118,8 +118,8 @@ void CompareTest::unservedName()
 {
     f->w->cbxCFunction->addItem("strcmpx");
     f->w->cbxCFunction->setCurrentText("strcmpx");
-    FunctionDialog *d = FactoryOf("dlgStrcmp")(*f->w);
-    d->Load();
+    FunctionDialog *d = FactoryOf("dlgStrcmp")(f->w.get());
+    d->Load(ContextOf("dlgStrcmp", QStringLiteral("strcmpx"), f->w->settings));
     QCOMPARE(d->FunctionIndex, 0);
     QCOMPARE(d->lblInfo->text(), "Compare two strings");
     const long calls = Tavix::Strcmp.calls() + Tavix::Wcscmp.calls();

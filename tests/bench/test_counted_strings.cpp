@@ -3,27 +3,18 @@
 // sizing of their buffers, the reader order and the copy left unterminated.
 #include "DialogFixture.h"
 
-class CountedStringsTest : public QObject {
+class CountedStringsTest : public DialogTest {
     Q_OBJECT
 private slots:
-    void init() { f = std::make_unique<DialogFixture>(); }
-    void cleanup() { f.reset(); }
     void results_data();
     void results();
     void questions_data();
     void questions();
-
-private:
-    std::unique_ptr<DialogFixture> f;
 };
 
 void CountedStringsTest::results_data()
 {
-    QTest::addColumn<QString>("function");
-    QTest::addColumn<QStringList>("inputs");
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("narrow");
-    QTest::addColumn<QString>("wide");
+    AddWidthColumns();
     QTest::addColumn<QString>("count");  // txtCount after Execute
     const QString hw = "Hello world";
     const QString emoji = QString::fromUtf8("\U0001F600");  // two units, one "?" byte
@@ -61,22 +52,8 @@ void CountedStringsTest::results_data()
 
 void CountedStringsTest::results()
 {
-    QFETCH(QString, function);
-    QFETCH(QStringList, inputs);
-    QFETCH(QString, box);
-    QFETCH(QString, narrow);
-    QFETCH(QString, wide);
     QFETCH(QString, count);
-    FunctionDialog *d = f->Open(function);
-    QVERIFY(d);
-    for (const Path &path : kPaths) {
-        f->SetPath(path);
-        PutAll(d, inputs);
-        Execute(d);
-        QVERIFY2(Text(d, box) == (path.wide ? wide : narrow), path.name);
-        QVERIFY2(ShowsItsStart(d, box), path.name);
-        QCOMPARE(Text(d, "txtCount"), count);
-    }
+    ResultsOnEveryPath(*f, 1, [&](FunctionDialog *d) { QCOMPARE(Text(d, "txtCount"), count); });
 }
 
 // Character before count; No stops before any call and leaves the boxes as

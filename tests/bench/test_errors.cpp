@@ -4,20 +4,15 @@
 // paths.
 #include "DialogFixture.h"
 
-class ErrorsTest : public QObject {
+class ErrorsTest : public DialogTest {
     Q_OBJECT
 private slots:
-    void init() { f = std::make_unique<DialogFixture>(); }
-    void cleanup() { f.reset(); }
     void errorItems();
     void messages_data();
     void messages();
     void prefixed_data();
     void prefixed();
     void prefixedAfterOverflow();
-
-private:
-    std::unique_ptr<DialogFixture> f;
 };
 
 void ErrorsTest::errorItems()

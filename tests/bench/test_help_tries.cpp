@@ -75,7 +75,7 @@ public:
     // Sets a language through the locale dialog, then closes it.
     void SetLocale(const QString &language, const QString &category = "LC_ALL", const QString &codePage = {})
     {
-        FunctionDialog *d = Open(UseUnicode ? "_wsetlocale" : "setlocale");
+        FunctionDialog *d = Open(f->w->settings.UseUnicode ? "_wsetlocale" : "setlocale");
         for (auto [box, item] : {std::pair{"cbxCategory", category}, {"cbxLang", language}, {"cbxCP", codePage}}) {
             auto *list = d->findChild<QComboBox *>(box);
             list->setCurrentIndex(list->findText(item));

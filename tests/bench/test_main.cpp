@@ -29,7 +29,7 @@
 // to drive the frame's Load: the function table gives its FunctionIndex.
 class dlgProbe : public FunctionDialog {
 public:
-    explicit dlgProbe(wndMain &main) : FunctionDialog(main, "dlgStrchr", QStringLiteral("Find the @ one (@), @."))
+    explicit dlgProbe(QWidget *owner) : FunctionDialog(owner, "dlgStrchr", QStringLiteral("Find the @ one (@), @."))
     {
         txtBuffer = AddLine("lblBuffer", QStringLiteral("String:"), "txtBuffer", Box::StringInput);
         Placeholders({{"first", "last"}, {"A", "B"}});
@@ -99,7 +99,7 @@ void MainTest::startUp()
     QVERIFY(!w->cbxCFunction->isEditable());
     QVERIFY(!w->chkUCS->isChecked());
     QVERIFY(w->optLP->isChecked() && !w->optSBA->isChecked());
-    QVERIFY(!UseUnicode && PassAsPointers);
+    QVERIFY(!w->settings.UseUnicode && w->settings.PassAsPointers);
     QCOMPARE(Tavix::geterrno(), 1);  // the first library call
     QCOMPARE(w->windowTitle(), "Tavix.dll Test");
     QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -121,7 +121,7 @@ void MainTest::wideList()
 {
     w->cbxCFunction->setCurrentIndex(12);
     QTest::mouseClick(w->chkUCS, Qt::LeftButton);
-    QVERIFY(UseUnicode);
+    QVERIFY(w->settings.UseUnicode);
     QStringList items = Items();
     QCOMPARE(items.size(), 41);
     QCOMPARE(items.front(), "memset");
@@ -129,7 +129,7 @@ void MainTest::wideList()
     QCOMPARE(items.back(), "_wsetlocale");
     QCOMPARE(w->cbxCFunction->currentIndex(), -1);
     QTest::mouseClick(w->chkUCS, Qt::LeftButton);
-    QVERIFY(!UseUnicode);
+    QVERIFY(!w->settings.UseUnicode);
     QCOMPARE(Items().back(), "setlocale");
     QCOMPARE(w->cbxCFunction->currentIndex(), -1);
 }
@@ -157,7 +157,7 @@ void MainTest::optionsLeaveTheChoice()
 {
     w->cbxCFunction->setCurrentIndex(15);
     QTest::mouseClick(w->optSBA, Qt::LeftButton);
-    QVERIFY(!PassAsPointers);
+    QVERIFY(!w->settings.PassAsPointers);
     QVERIFY(w->optSBA->isChecked() && !w->optLP->isChecked());
     QCOMPARE(w->cbxCFunction->currentIndex(), 15);
     // From the keyboard: the arrow moves the selection back.
@@ -166,7 +166,7 @@ void MainTest::optionsLeaveTheChoice()
     w->optSBA->setFocus();
     QTest::keyClick(w->optSBA, Qt::Key_Up);
     QVERIFY(w->optLP->isChecked());
-    QVERIFY(PassAsPointers);
+    QVERIFY(w->settings.PassAsPointers);
     QCOMPARE(w->cbxCFunction->currentIndex(), 15);
 }
 
@@ -187,7 +187,7 @@ void MainTest::keyboardAndNames()
     // Space toggles the check box from the keyboard, as a click does.
     QTest::keyClick(w->optLP, Qt::Key_Tab, Qt::ShiftModifier);
     QTest::keyClick(w->chkUCS, Qt::Key_Space);
-    QVERIFY(UseUnicode);
+    QVERIFY(w->settings.UseUnicode);
     QCOMPARE(w->cbxCFunction->itemText(10), "wcslen");
 }
 
@@ -292,8 +292,8 @@ void MainTest::frameLoad()
     if (wide)
         QTest::mouseClick(w->chkUCS, Qt::LeftButton);
     w->cbxCFunction->setCurrentIndex(w->cbxCFunction->findText(name));
-    std::unique_ptr<dlgProbe> dialog = std::make_unique<dlgProbe>(*w);
-    dialog->Load();
+    std::unique_ptr<dlgProbe> dialog = std::make_unique<dlgProbe>(w.get());
+    dialog->Load(ContextOf("dlgStrchr", w->cbxCFunction->currentText(), w->settings));
     QCOMPARE(dialog->windowTitle(), name);
     QCOMPARE(int(dialog->FunctionIndex), index);
     QCOMPARE(dialog->lblInfo->text(), info);

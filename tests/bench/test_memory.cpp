@@ -4,29 +4,22 @@
 // row on the four calling paths, which must agree.
 #include "DialogFixture.h"
 
-class MemoryTest : public QObject {
+class MemoryTest : public DialogTest {
     Q_OBJECT
 private slots:
-    void init() { f = std::make_unique<DialogFixture>(); }
-    void cleanup() { f.reset(); }
     void results_data();
     void results();
     void memsetBuildsOnItself();
     void questions_data();
     void questions();
     void charAndCodeKeptInStep();
-
-private:
-    std::unique_ptr<DialogFixture> f;
 };
 
-// inputs: pairs of box and text; box shows result; selectIn names the box
-// whose character at start is selected (past its text: nothing highlighted).
+// selectIn names the box whose character at start is selected (past its
+// text: nothing highlighted).
 void MemoryTest::results_data()
 {
-    QTest::addColumn<QString>("function");
-    QTest::addColumn<QStringList>("inputs");
-    QTest::addColumn<QString>("box");
+    AddResultColumns();
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("selectIn");
     QTest::addColumn<int>("start");
@@ -213,9 +206,11 @@ void MemoryTest::charAndCodeKeptInStep()
         QCOMPARE(character->text(), QString::fromUtf8("\u20ac"));
         character->clear();
         QCOMPARE(code->text(), QString());
+        // The NUL leaves the empty character box as it was, so no Change
+        // comes back: the code box keeps its 0 beside the empty box.
         code->setText("0");
         QCOMPARE(character->text(), QString());
-        QVERIFY(code->text() == "0" || code->text().isEmpty());
+        QCOMPARE(code->text(), "0");
         // Clear empties the code box even beside an empty character box.
         code->setText("300");
         QTest::mouseClick(d->btnClear, Qt::LeftButton);

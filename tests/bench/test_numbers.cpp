@@ -5,11 +5,9 @@
 
 #include "dialogs/dlgStrtod.h"
 
-class NumbersTest : public QObject {
+class NumbersTest : public DialogTest {
     Q_OBJECT
 private slots:
-    void init() { f = std::make_unique<DialogFixture>(); }
-    void cleanup() { f.reset(); }
     void conversions_data();
     void conversions();
     void tailOutsideTheCodePage();
@@ -18,9 +16,6 @@ private slots:
     void decimalCommaShownAsPoint();
     void doubleText_data();
     void doubleText();
-
-private:
-    std::unique_ptr<DialogFixture> f;
 };
 
 // error: the message's text after "<caption>: ", empty for none. selected: the

@@ -238,7 +238,9 @@ void ReadersTest::syncSettlesOnNul()
     txtCode.setText("0");
     QVERIFY(changes < 10);
     QCOMPARE(txtChar.text(), QString());
-    QVERIFY(txtCode.text() == "0" || txtCode.text().isEmpty());
+    // The NUL empties the character box, whose Change then empties the code
+    // box: both empty, one of the two states allowed.
+    QCOMPARE(txtCode.text(), QString());
 }
 
 // Without a scripted prompter a reader asks in a real message box: question

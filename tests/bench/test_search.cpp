@@ -3,18 +3,13 @@
 // the tail, "(null)", "???", the selection and the focus.
 #include "DialogFixture.h"
 
-class SearchTest : public QObject {
+class SearchTest : public DialogTest {
     Q_OBJECT
 private slots:
-    void init() { f = std::make_unique<DialogFixture>(); }
-    void cleanup() { f.reset(); }
     void searches_data();
     void searches();
     void missLeavesSelectionAndFocus();
     void emptyCharacterAnsweredNo();
-
-private:
-    std::unique_ptr<DialogFixture> f;
 };
 
 // result: the tail, or the 1-based position of the span dialog; a miss selects

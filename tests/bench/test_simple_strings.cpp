@@ -4,94 +4,71 @@
 #include "DialogFixture.h"
 
 #include <QDate>
-#include <QRegularExpression>
+#include <QTime>
 
-class SimpleStringsTest : public QObject {
+class SimpleStringsTest : public DialogTest {
     Q_OBJECT
 private slots:
-    void init() { f = std::make_unique<DialogFixture>(); }
-    void cleanup() { f.reset(); }
     void results_data();
     void results();
     void setAnsweredNo();
     void dateAndTime();
     void clearEmptiesInOrder();
-
-private:
-    std::unique_ptr<DialogFixture> f;
 };
 
-// inputs: pairs of box and text; the result box after `presses` Executes.
+// The result box after `presses` Executes.
 void SimpleStringsTest::results_data()
 {
-    QTest::addColumn<QString>("function");
-    QTest::addColumn<QStringList>("inputs");
+    AddWidthColumns();
     QTest::addColumn<int>("presses");
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("narrow");
-    QTest::addColumn<QString>("wide");
     const QString a1000(1000, u'a');
     const QString outside = QString::fromUtf8("x\u0100\U0001F600");  // not in the code page
-    QTest::newRow("copy") << "strcpy" << QStringList{"txtSrc", "abc", "txtDest", "old text"} << 1 << "txtDest"
-                          << "abc" << "abc";
-    QTest::newRow("copy empty") << "strcpy" << QStringList{"txtSrc", "", "txtDest", "old"} << 1 << "txtDest" << ""
-                                << "";
-    QTest::newRow("copy long") << "wcscpy" << QStringList{"txtSrc", a1000} << 1 << "txtDest" << a1000 << a1000;
-    QTest::newRow("copy outside the code page") << "strcpy" << QStringList{"txtSrc", outside} << 1 << "txtDest"
-                                                << "x??" << outside;
+    QTest::newRow("copy") << "strcpy" << QStringList{"txtSrc", "abc", "txtDest", "old text"} << "txtDest"
+                          << "abc" << "abc" << 1;
+    QTest::newRow("copy empty") << "strcpy" << QStringList{"txtSrc", "", "txtDest", "old"} << "txtDest" << ""
+                                << "" << 1;
+    QTest::newRow("copy long") << "wcscpy" << QStringList{"txtSrc", a1000} << "txtDest" << a1000 << a1000 << 1;
+    QTest::newRow("copy outside the code page") << "strcpy" << QStringList{"txtSrc", outside} << "txtDest"
+                                                << "x??" << outside << 1;
     QTest::newRow("copy C1 and euro") << "strcpy" << QStringList{"txtSrc", QString::fromUtf8("\u0081\u20ac\u00e9")}
-                                      << 1 << "txtDest" << QString::fromUtf8("\u0081\u20ac\u00e9")
-                                      << QString::fromUtf8("\u0081\u20ac\u00e9");
-    QTest::newRow("append") << "strcat" << QStringList{"txtSrc", "def", "txtDest", "abc"} << 1 << "txtDest"
-                            << "abcdef" << "abcdef";
-    QTest::newRow("append empty source") << "wcscat" << QStringList{"txtSrc", "", "txtDest", "abc"} << 1
-                                         << "txtDest" << "abc" << "abc";
-    QTest::newRow("append to empty") << "strcat" << QStringList{"txtSrc", "def", "txtDest", ""} << 1 << "txtDest"
-                                     << "def" << "def";
-    QTest::newRow("append twice") << "strcat" << QStringList{"txtSrc", "de", "txtDest", "abc"} << 2 << "txtDest"
-                                  << "abcdede" << "abcdede";
-    QTest::newRow("append long to long") << "strcat" << QStringList{"txtSrc", a1000, "txtDest", a1000} << 1
-                                         << "txtDest" << a1000 + a1000 << a1000 + a1000;
-    QTest::newRow("append outside") << "strcat" << QStringList{"txtSrc", outside, "txtDest", outside} << 1
-                                    << "txtDest" << "x??x??" << outside + outside;
-    QTest::newRow("reverse") << "_strrev" << QStringList{"txtBuffer", "abc"} << 1 << "txtBuffer" << "cba" << "cba";
-    QTest::newRow("reverse twice") << "_wcsrev" << QStringList{"txtBuffer", "abc"} << 2 << "txtBuffer" << "abc"
-                                   << "abc";
-    QTest::newRow("reverse empty") << "_strrev" << QStringList{"txtBuffer", ""} << 1 << "txtBuffer" << "" << "";
-    QTest::newRow("upper") << "_strupr" << QStringList{"txtBuffer", "aBc1"} << 1 << "txtBuffer" << "ABC1" << "ABC1";
-    QTest::newRow("upper wide name") << "_wcsupr" << QStringList{"txtBuffer", "aBc1"} << 1 << "txtBuffer" << "ABC1"
-                                     << "ABC1";
-    QTest::newRow("lower") << "_strlwr" << QStringList{"txtBuffer", "aBc1"} << 1 << "txtBuffer" << "abc1" << "abc1";
-    QTest::newRow("set") << "_strset" << QStringList{"txtBuffer", "hello", "txtChar", "x"} << 1 << "txtBuffer"
-                         << "xxxxx" << "xxxxx";
+                                      << "txtDest" << QString::fromUtf8("\u0081\u20ac\u00e9")
+                                      << QString::fromUtf8("\u0081\u20ac\u00e9") << 1;
+    QTest::newRow("append") << "strcat" << QStringList{"txtSrc", "def", "txtDest", "abc"} << "txtDest"
+                            << "abcdef" << "abcdef" << 1;
+    QTest::newRow("append empty source") << "wcscat" << QStringList{"txtSrc", "", "txtDest", "abc"} << "txtDest"
+                                         << "abc" << "abc" << 1;
+    QTest::newRow("append to empty") << "strcat" << QStringList{"txtSrc", "def", "txtDest", ""} << "txtDest"
+                                     << "def" << "def" << 1;
+    QTest::newRow("append twice") << "strcat" << QStringList{"txtSrc", "de", "txtDest", "abc"} << "txtDest"
+                                  << "abcdede" << "abcdede" << 2;
+    QTest::newRow("append long to long") << "strcat" << QStringList{"txtSrc", a1000, "txtDest", a1000} << "txtDest"
+                                         << a1000 + a1000 << a1000 + a1000 << 1;
+    QTest::newRow("append outside") << "strcat" << QStringList{"txtSrc", outside, "txtDest", outside} << "txtDest"
+                                    << "x??x??" << outside + outside << 1;
+    QTest::newRow("reverse") << "_strrev" << QStringList{"txtBuffer", "abc"} << "txtBuffer" << "cba" << "cba" << 1;
+    QTest::newRow("reverse twice") << "_wcsrev" << QStringList{"txtBuffer", "abc"} << "txtBuffer" << "abc"
+                                   << "abc" << 2;
+    QTest::newRow("reverse empty") << "_strrev" << QStringList{"txtBuffer", ""} << "txtBuffer" << "" << "" << 1;
+    QTest::newRow("upper") << "_strupr" << QStringList{"txtBuffer", "aBc1"} << "txtBuffer" << "ABC1" << "ABC1" << 1;
+    QTest::newRow("upper wide name") << "_wcsupr" << QStringList{"txtBuffer", "aBc1"} << "txtBuffer" << "ABC1"
+                                     << "ABC1" << 1;
+    QTest::newRow("lower") << "_strlwr" << QStringList{"txtBuffer", "aBc1"} << "txtBuffer" << "abc1" << "abc1" << 1;
+    QTest::newRow("set") << "_strset" << QStringList{"txtBuffer", "hello", "txtChar", "x"} << "txtBuffer"
+                         << "xxxxx" << "xxxxx" << 1;
     QTest::newRow("set first character counts") << "_wcsset" << QStringList{"txtBuffer", "hello", "txtChar", "xyz"}
-                                                << 1 << "txtBuffer" << "xxxxx" << "xxxxx";
-    QTest::newRow("set empty character, Yes") << "_strset" << QStringList{"txtBuffer", "hello", "txtChar", ""} << 1
-                                              << "txtBuffer" << "" << "";
+                                                << "txtBuffer" << "xxxxx" << "xxxxx" << 1;
+    QTest::newRow("set empty character, Yes") << "_strset" << QStringList{"txtBuffer", "hello", "txtChar", ""}
+                                              << "txtBuffer" << "" << "" << 1;
     // The wide export gets the character's ANSI code (128), not its UTF-16 unit.
     QTest::newRow("set euro") << "_strset" << QStringList{"txtBuffer", "ab", "txtChar", QString::fromUtf8("\u20ac")}
-                              << 1 << "txtBuffer" << QString::fromUtf8("\u20ac\u20ac")
-                              << QString::fromUtf8("\u0080\u0080");
+                              << "txtBuffer" << QString::fromUtf8("\u20ac\u20ac")
+                              << QString::fromUtf8("\u0080\u0080") << 1;
 }
 
 void SimpleStringsTest::results()
 {
-    QFETCH(QString, function);
-    QFETCH(QStringList, inputs);
     QFETCH(int, presses);
-    QFETCH(QString, box);
-    QFETCH(QString, narrow);
-    QFETCH(QString, wide);
-    FunctionDialog *d = f->Open(function);
-    QVERIFY(d);
-    for (const Path &path : kPaths) {
-        f->SetPath(path);
-        PutAll(d, inputs);
-        for (int i = 0; i < presses; ++i)
-            Execute(d);
-        QVERIFY2(Text(d, box) == (path.wide ? wide : narrow), path.name);
-        QVERIFY2(ShowsItsStart(d, box), path.name);
-    }
+    ResultsOnEveryPath(*f, presses);
 }
 
 void SimpleStringsTest::setAnsweredNo()
@@ -106,29 +83,33 @@ void SimpleStringsTest::setAnsweredNo()
     QCOMPARE(Text(d, "txtBuffer"), "hello");
 }
 
-// Eight characters from the library's clock, on every path; the time box
-// follows the clock.
+// Eight characters from the library's clock, on every path: the date and
+// the time of the moment of the Execute, read between two readings of the
+// bench's own clock (a pass over midnight between them allows either).
 void SimpleStringsTest::dateAndTime()
 {
     FunctionDialog *date = f->Open("_strdate");
     for (const Path &path : kPaths) {
         f->SetPath(path);
+        const QDate before = QDate::currentDate();
         Execute(date);
+        const QDate after = QDate::currentDate();
         const QString shown = Text(date, "txtBuffer");
-        QVERIFY2(shown == QDate::currentDate().toString("MM/dd/yy"), qPrintable(shown));
+        QVERIFY2(shown == before.toString("MM/dd/yy") || shown == after.toString("MM/dd/yy"), qPrintable(shown));
     }
     date->close();
     FunctionDialog *time = f->Open("_wstrtime");
-    const QRegularExpression clock("^([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]$");
     for (const Path &path : kPaths) {
         f->SetPath(path);
+        const int before = QTime::currentTime().msecsSinceStartOfDay() / 1000;
         Execute(time);
-        QVERIFY2(clock.match(Text(time, "txtBuffer")).hasMatch(), qPrintable(Text(time, "txtBuffer")));
+        const int after = QTime::currentTime().msecsSinceStartOfDay() / 1000;
+        const QString text = Text(time, "txtBuffer");
+        const QTime shown = QTime::fromString(text, "HH:mm:ss");
+        QVERIFY2(shown.isValid(), qPrintable(text));
+        const int at = shown.msecsSinceStartOfDay() / 1000;
+        QVERIFY2(before <= after ? at >= before && at <= after : at >= before || at <= after, qPrintable(text));
     }
-    const QString first = Text(time, "txtBuffer");
-    QTest::qWait(1100);
-    Execute(time);
-    QVERIFY(Text(time, "txtBuffer") != first);
 }
 
 void SimpleStringsTest::clearEmptiesInOrder()

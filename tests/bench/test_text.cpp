@@ -139,18 +139,14 @@ void TextTest::textFromPointer_data()
     QTest::newRow("Western") << QString::fromUtf8("caf\u00e9 \u20ac");
 }
 
-// Both widths read text the library holds, whatever the calling style.
+// Both widths read text the library holds; no setting enters.
 void TextTest::textFromPointer()
 {
     QFETCH(QString, text);
-    for (bool pointers : {true, false}) {
-        PassAsPointers = pointers;
-        QByteArray narrow = Narrow(text + QChar(0));
-        QCOMPARE(TextFromPointer(narrow.constData(), false), text);
-        QString wide = text + QChar(0);
-        QCOMPARE(TextFromPointer(Units(wide), true), text);
-    }
-    PassAsPointers = true;
+    QByteArray narrow = Narrow(text + QChar(0));
+    QCOMPARE(TextFromPointer(narrow.constData(), false), text);
+    QString wide = text + QChar(0);
+    QCOMPARE(TextFromPointer(Units(wide), true), text);
 }
 
 void TextTest::textFromNullCallsNothing()

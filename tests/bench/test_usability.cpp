@@ -71,19 +71,14 @@ void Wheel(QWidget *widget, int delta)
 
 }  // namespace
 
-class UsabilityTest : public QObject {
+class UsabilityTest : public DialogTest {
     Q_OBJECT
 private slots:
-    void init() { f = std::make_unique<DialogFixture>(); }
-    void cleanup() { f.reset(); }
     void toggleActionRebuildsTheList();
     void dialogsReadInOrder();
     void focusStartsWhereTheUserTypes();
     void wheelNeedsFocus();
     void popupShowsTwentyNames();
-
-private:
-    std::unique_ptr<DialogFixture> f;
 };
 
 // A screen reader toggles the box without a click; the list follows anyway,
@@ -95,19 +90,21 @@ void UsabilityTest::toggleActionRebuildsTheList()
     f->w->cbxCFunction->setCurrentIndex(12);
     actions->doAction(QAccessibleActionInterface::toggleAction());
     QVERIFY(f->w->chkUCS->isChecked());
-    QVERIFY(UseUnicode);
+    QVERIFY(f->w->settings.UseUnicode);
     QCOMPARE(f->w->cbxCFunction->itemText(10), "wcslen");
     QCOMPARE(f->w->cbxCFunction->currentIndex(), -1);
     f->w->chkUCS->setChecked(false);
-    QVERIFY(!UseUnicode);
+    QVERIFY(!f->w->settings.UseUnicode);
     QCOMPARE(f->w->cbxCFunction->itemText(10), "strlen");
 }
 
 // Every dialog presents lblInfo, then each box after its label, top to
 // bottom, then the buttons; each box is announced by its label's text and
-// related to that label, and the buttons can be pressed.
+// related to that label, and the buttons offer their press, which closes the
+// first dialog through its Cancel.
 void UsabilityTest::dialogsReadInOrder()
 {
+    bool pressed = false;
     for (const QString &name : OneNamePerDialog()) {
         QPointer<FunctionDialog> dialog = f->Open(name);
         QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
@@ -134,8 +131,13 @@ void UsabilityTest::dialogsReadInOrder()
         for (QPushButton *button : {dialog->btnExecute, dialog->btnClear, dialog->btnCancel})
             QVERIFY(Access(button)->actionInterface()->actionNames().contains(
                 QAccessibleActionInterface::pressAction()));
+        if (pressed) {
+            delete dialog;
+            continue;
+        }
         Access(dialog->btnCancel)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY2(dialog.isNull(), qPrintable(name));
+        pressed = true;
     }
 }
 

@@ -40,7 +40,7 @@ grep -qx "libTavix 1 libtavix1 (>= $version)" "$work/control/shlibs" || fail "sh
 grep -qx 'activate-noawait ldconfig' "$work/control/triggers" || fail "libtavix1 does not trigger ldconfig"
 
 holds libtavix-dev usr/lib/libTavix.so usr/include/tavix/tavix.h usr/include/tavix/exports.h usr/include/tavix/errors.h \
-    usr/share/tavix/Tavix.bas usr/share/tavix/tavix.py \
+    usr/share/tavix/Tavix.cs usr/share/doc/Tavix/Tavix.bas \
     usr/lib/cmake/Tavix/TavixConfig.cmake usr/lib/pkgconfig/tavix.pc
 depends libtavix-dev "libtavix1 (= $version)"
 

@@ -9,7 +9,11 @@
  * summary, as the declarations for other languages and the manual pages show
  * it. Kinds (see TAVIX_KIND_* in <tavix/tavix.h>):
  *   arguments: VOID, BUF, CBUF, STR, CSTR, WSTR, CWSTR, CHAR, COUNT, INT, END, WEND
- *   results:   NONE, INT, COUNT, BUF, STR, WSTR, DOUBLE
+ *   results:   NONE, INT, COUNT, BUF, STR, WSTR, TEXT, WTEXT, DOUBLE
+ * A BUF, STR or WSTR result is an address into the first argument, as is
+ * what an end cell receives; TEXT and WTEXT are addresses of text the
+ * library owns (error messages, locale names). The declarations for other
+ * languages rely on this to keep such arguments where the caller owns them.
  * Every argument is one 32-bit word on 32-bit x86. The build reads the table
  * through the preprocessor, so any layout of it serves. */
 #ifndef TAVIX_EXPORTS_H
@@ -19,19 +23,19 @@
 #define TAVIX_EXPORT_TABLE(X) \
     X(10,  geterrno,    INT,    (VOID),                    "The calling thread's error number.") \
     X(12,  seterrno,    INT,    (INT),                     "Stores the calling thread's error number; returns the one before.") \
-    X(100, Memset,      BUF,    (BUF, CHAR, COUNT),        "Sets count bytes of buf to the byte ch; returns buf.") \
+    X(100, Memset,      BUF,    (BUF, CHAR, COUNT),        "Sets count bytes of dest to the byte c; returns dest.") \
     X(102, Memcpy,      BUF,    (BUF, CBUF, COUNT),        "Copies count bytes front to back, also when the areas overlap; returns the destination.") \
-    X(104, _Memccpy,    BUF,    (BUF, CBUF, CHAR, COUNT),  "Copies bytes up to and including the byte ch, at most count; returns the address after it, or 0.") \
+    X(104, _Memccpy,    BUF,    (BUF, CBUF, CHAR, COUNT),  "Copies bytes up to and including the byte c, at most count; returns the address after it, or 0.") \
     X(106, Memmove,     BUF,    (BUF, CBUF, COUNT),        "Copies count bytes, correct for overlapping areas; returns the destination.") \
-    X(108, Memchr,      BUF,    (CBUF, CHAR, COUNT),       "Address of the first byte ch among count bytes, or 0.") \
+    X(108, Memchr,      BUF,    (CBUF, CHAR, COUNT),       "Address of the first byte c among count bytes, or 0.") \
     X(110, Memcmp,      INT,    (CBUF, CBUF, COUNT),       "Compares count bytes as unsigned: -1, 0 or 1.") \
     X(112, _Memicmp,    INT,    (CBUF, CBUF, COUNT),       "Compares count bytes ignoring case: -1, 0 or 1.") \
     X(114, _Swab,       NONE,   (CBUF, BUF, INT),          "Copies count / 2 byte pairs from the first buffer to the second, each pair exchanged.") \
-    X(200, _Strset,     STR,    (STR, CHAR),               "Sets every character of str to ch; returns str.") \
+    X(200, _Strset,     STR,    (STR, CHAR),               "Sets every character of str to c; returns str.") \
     X(202, Strcpy,      STR,    (STR, CSTR),               "Copies the second string into the first; returns the first.") \
     X(204, Strcat,      STR,    (STR, CSTR),               "Appends the second string to the first; returns the first.") \
-    X(206, Strchr,      STR,    (CSTR, CHAR),              "Address of the first ch in str, terminator included, or 0.") \
-    X(208, Strrchr,     STR,    (CSTR, CHAR),              "Address of the last ch in str, terminator included, or 0.") \
+    X(206, Strchr,      STR,    (CSTR, CHAR),              "Address of the first c in str, terminator included, or 0.") \
+    X(208, Strrchr,     STR,    (CSTR, CHAR),              "Address of the last c in str, terminator included, or 0.") \
     X(210, Strcmp,      INT,    (CSTR, CSTR),              "Compares two strings as unsigned bytes: -1, 0 or 1.") \
     X(212, _Stricmp,    INT,    (CSTR, CSTR),              "Compares two strings ignoring case: -1, 0 or 1.") \
     X(214, Strxfrm,     COUNT,  (STR, CSTR, COUNT),        "Writes the sort key of the second string into the first (count bytes); returns its length.") \
@@ -52,19 +56,19 @@
     X(244, Strlen,      COUNT,  (CSTR),                    "Number of characters before the terminator.") \
     X(246, Strncat,     STR,    (STR, CSTR, COUNT),        "Appends at most count characters of the second string to the first; returns the first.") \
     X(248, Strncpy,     STR,    (STR, CSTR, COUNT),        "Copies at most count characters, padding with zeros to count; returns the destination.") \
-    X(250, _Strnset,    STR,    (STR, CHAR, COUNT),        "Sets the first count characters of str to ch; returns str.") \
+    X(250, _Strnset,    STR,    (STR, CHAR, COUNT),        "Sets the first count characters of str to c; returns str.") \
     X(252, Strncmp,     INT,    (CSTR, CSTR, COUNT),       "Compares at most count characters as unsigned bytes: -1, 0 or 1.") \
     X(254, _Strnicmp,   INT,    (CSTR, CSTR, COUNT),       "Compares at most count characters ignoring case: -1, 0 or 1.") \
     X(256, _Strncoll,   INT,    (CSTR, CSTR, COUNT),       "Compares at most count characters in the collation of LC_COLLATE.") \
     X(258, _Strnicoll,  INT,    (CSTR, CSTR, COUNT),       "Compares at most count characters in the collation of LC_COLLATE, ignoring case.") \
-    X(260, Setlocale,   STR,    (INT, CSTR),               "Sets or (with 0 for the name) queries the locale of a category; returns its name, or 0.") \
-    X(280, Strerror,    STR,    (INT),                     "The message of an error number.") \
-    X(282, _Strerror,   STR,    (CSTR),                    "The prefix with a colon and a blank, the message of the current error number and a line feed.") \
-    X(300, _Wcsset,     WSTR,   (WSTR, CHAR),              "Sets every unit of the wide string to ch; returns it.") \
+    X(260, Setlocale,   TEXT,   (INT, CSTR),               "Sets or (with 0 for the name) queries the locale of a category; returns its name, or 0.") \
+    X(280, Strerror,    TEXT,   (INT),                     "The message of an error number.") \
+    X(282, _Strerror,   TEXT,   (CSTR),                    "The prefix with a colon and a blank, the message of the current error number and a line feed.") \
+    X(300, _Wcsset,     WSTR,   (WSTR, CHAR),              "Sets every unit of the wide string to c; returns it.") \
     X(302, Wcscpy,      WSTR,   (WSTR, CWSTR),             "Copies the second wide string into the first; returns the first.") \
     X(304, Wcscat,      WSTR,   (WSTR, CWSTR),             "Appends the second wide string to the first; returns the first.") \
-    X(306, Wcschr,      WSTR,   (CWSTR, CHAR),             "Address of the first ch in the wide string, terminator included, or 0.") \
-    X(308, Wcsrchr,     WSTR,   (CWSTR, CHAR),             "Address of the last ch in the wide string, terminator included, or 0.") \
+    X(306, Wcschr,      WSTR,   (CWSTR, CHAR),             "Address of the first c in the wide string, terminator included, or 0.") \
+    X(308, Wcsrchr,     WSTR,   (CWSTR, CHAR),             "Address of the last c in the wide string, terminator included, or 0.") \
     X(310, Wcscmp,      INT,    (CWSTR, CWSTR),            "Compares two wide strings as unsigned units: -1, 0 or 1.") \
     X(312, _Wcsicmp,    INT,    (CWSTR, CWSTR),            "Compares two wide strings ignoring case: the difference of the deciding units.") \
     X(314, Wcsxfrm,     COUNT,  (WSTR, CWSTR, COUNT),      "Writes the sort key of the second wide string into the first (count units); returns its length.") \
@@ -85,12 +89,12 @@
     X(344, Wcslen,      COUNT,  (CWSTR),                   "Number of units before the terminator.") \
     X(346, Wcsncat,     WSTR,   (WSTR, CWSTR, COUNT),      "Appends at most count units of the second wide string to the first; returns the first.") \
     X(348, Wcsncpy,     WSTR,   (WSTR, CWSTR, COUNT),      "Copies at most count units, padding with zeros to count; returns the destination.") \
-    X(350, _Wcsnset,    WSTR,   (WSTR, CHAR, COUNT),       "Sets the first count units of the wide string to ch; returns it.") \
+    X(350, _Wcsnset,    WSTR,   (WSTR, CHAR, COUNT),       "Sets the first count units of the wide string to c; returns it.") \
     X(352, Wcsncmp,     INT,    (CWSTR, CWSTR, COUNT),     "Compares at most count units: the difference of the deciding units.") \
     X(354, _Wcsnicmp,   INT,    (CWSTR, CWSTR, COUNT),     "Compares at most count units ignoring case: the difference of the deciding units.") \
     X(356, _Wcsncoll,   INT,    (CWSTR, CWSTR, COUNT),     "Compares at most count units in the collation of LC_COLLATE.") \
     X(358, _Wcsnicoll,  INT,    (CWSTR, CWSTR, COUNT),     "Compares at most count units in the collation of LC_COLLATE, ignoring case.") \
-    X(360, _Wsetlocale, WSTR,   (INT, CWSTR),              "Setlocale with wide names; the name returned lives until the next such call.")
+    X(360, _Wsetlocale, WTEXT,  (INT, CWSTR),              "Setlocale with wide names; the name returned lives until the next such call.")
 // clang-format on
 
 /* The locale categories of Setlocale and _Wsetlocale, X(number, name), as
@@ -115,6 +119,8 @@
 #define TAVIX_KIND_CSTR   const char *
 #define TAVIX_KIND_WSTR   char16_t *
 #define TAVIX_KIND_CWSTR  const char16_t *
+#define TAVIX_KIND_TEXT   char *
+#define TAVIX_KIND_WTEXT  char16_t *
 #define TAVIX_KIND_CHAR   int32_t
 #define TAVIX_KIND_COUNT  uint32_t
 #define TAVIX_KIND_INT    int32_t

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// The error texts (Strerror, _Strerror) from the one table of numbers and
+// messages, and the per-thread message buffer they are written into.
 #include "internal.h"
 
 #include <tavix/errors.h>

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// _Strdate, _Strtime and their wide twins: the local date and time as the
+// fixed eight-character text, whatever the locale.
 #include "internal.h"
 #include "unit_access.h"
 

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// Fills and reversal in place (_Strset, _Strnset, _Strrev and the wide
+// twins): nothing at or past a terminator is written.
 #include "internal.h"
 #include "unit_access.h"
 #include "kernels/wide.h"

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// What each calling thread owns (its error number and message buffer), and
+// geterrno and seterrno, the callers' only way to reach the error number.
 #include "internal.h"
 
 namespace tvx {

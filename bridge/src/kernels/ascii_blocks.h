@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Comparison and case change of byte and 16-bit unit strings a 16-byte
-// block at a time (or 32 where the CPU has AVX2), with the plain loops that
-// define them. The comparisons
+// block at a time, with the plain loops that define them. The comparisons
 // fold in the "C" way (only the 26 ASCII letters have case), or not at all:
 // the callers outside "C" find the first unit that differs and fold there.
+// Every block scan must give what first_stop_plain gives, and the head what
+// that loop gives over its 32 bytes.
+//
+// Reads: counted buffers (not Terminated) within their n units only;
+// strings in blocks that may reach past the terminator or past n, but only
+// where both pages hold the whole block.
 #pragma once
 
 #include "unit_access.h"
@@ -14,10 +19,6 @@
 
 #if defined(TVX_SSE2)
 #include <emmintrin.h>
-#if defined(__x86_64__) || defined(__i386__)
-#define TVX_CASE_AVX2 1  // built beside the SSE2 forms, run where the CPU has it
-#include <immintrin.h>
-#endif
 #endif
 
 namespace tvx::ascii {
@@ -152,10 +153,6 @@ std::size_t scan_sse2(const Unit *a, const Unit *b, std::size_t n) noexcept
     }
 }
 
-// scan_sse2, or the same with wider blocks where the CPU has them; out of
-// line (case_blocks.cpp), for what the first two blocks leave open.
-template <Fold F, bool Terminated, typename Unit>
-std::size_t scan_long(const Unit *a, const Unit *b, std::size_t n) noexcept;
 #endif
 
 // The first 32 bytes of a comparison folding as "C" does, read at once where
@@ -205,125 +202,6 @@ __attribute__((always_inline)) inline Head head_sse2(const Unit *a, const Unit *
 }
 #endif
 
-#if defined(TVX_CASE_AVX2)
-#define TVX_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
-
-// Whether the CPU runs the AVX2 forms. Safe to call before the library's
-// constructors have run, as a load-time resolver does.
-bool cpu_has_avx2() noexcept;
-
-// Lanes as Lanes, 32 bytes wide.
-template <typename Unit>
-struct Wide;
-template <>
-struct Wide<unsigned char> {
-    static TVX_AVX2_INLINE __m256i eq(__m256i a, __m256i b) noexcept { return _mm256_cmpeq_epi8(a, b); }
-    static TVX_AVX2_INLINE __m256i add(__m256i a, __m256i b) noexcept { return _mm256_add_epi8(a, b); }
-    static TVX_AVX2_INLINE __m256i less(__m256i a, __m256i b) noexcept { return _mm256_cmpgt_epi8(b, a); }
-    static TVX_AVX2_INLINE __m256i min(__m256i a, __m256i b) noexcept { return _mm256_min_epu8(a, b); }
-};
-template <>
-struct Wide<char16_t> {
-    static TVX_AVX2_INLINE __m256i eq(__m256i a, __m256i b) noexcept { return _mm256_cmpeq_epi16(a, b); }
-    static TVX_AVX2_INLINE __m256i add(__m256i a, __m256i b) noexcept { return _mm256_add_epi16(a, b); }
-    static TVX_AVX2_INLINE __m256i less(__m256i a, __m256i b) noexcept { return _mm256_cmpgt_epi16(b, a); }
-    static TVX_AVX2_INLINE __m256i min(__m256i a, __m256i b) noexcept { return _mm256_min_epu16(a, b); }
-};
-
-// What lower32 and differ32 add, compare with and set, in each lane width.
-// Read from memory, where the compiler would build each from an immediate
-// in two or three instructions, as many as the rest of a short head takes.
-struct alignas(32) FoldConstants {
-    std::uint8_t shift8[32], bound8[32], bit8[32], small_shift8[32];
-    std::uint16_t shift16[16], bound16[16], bit16[16], small_shift16[16];
-};
-#if defined(__ELF__)  // hidden, so read straight from this library's own data
-extern const FoldConstants kFold32 __attribute__((visibility("hidden")));  // case_blocks.cpp
-#else
-extern const FoldConstants kFold32;
-#endif
-
-template <typename Unit>
-TVX_AVX2_INLINE __m256i fold_constant(int k) noexcept
-{
-    const void *p = sizeof(Unit) == 1 ? static_cast<const void *>(&kFold32.shift8[0] + 32 * k)
-                                      : static_cast<const void *>(&kFold32.shift16[0] + 16 * k);
-    return _mm256_load_si256(static_cast<const __m256i *>(p));
-}
-
-// 0x20 set in each lane holding a capital ASCII letter, as case_bit.
-template <typename Unit>
-TVX_AVX2_INLINE __m256i lower32(__m256i v) noexcept
-{
-    using L = Wide<Unit>;
-    __m256i moved = L::add(v, fold_constant<Unit>(0));
-    return _mm256_or_si256(v, _mm256_and_si256(L::less(moved, fold_constant<Unit>(1)), fold_constant<Unit>(2)));
-}
-
-// The bits by which x and y differ, but for the case bit of a letter: zero
-// in the lanes where they are alike. Folding x alone suffices: the case bit
-// may differ only where x, in either case, is a letter.
-template <Fold F, typename Unit>
-TVX_AVX2_INLINE __m256i differ32(__m256i x, __m256i y) noexcept
-{
-    using L = Wide<Unit>;
-    __m256i d = _mm256_xor_si256(x, y);
-    if (F == Fold::none)
-        return d;
-    __m256i small = _mm256_or_si256(x, fold_constant<Unit>(2));
-    __m256i letter = L::less(L::add(small, fold_constant<Unit>(3)), fold_constant<Unit>(1));
-    return _mm256_andnot_si256(_mm256_and_si256(letter, fold_constant<Unit>(2)), d);
-}
-
-// The 32 bytes from a and b as lanes that are zero where the comparison
-// stops: all ones where the units are alike, or, with Terminated, the first
-// string's unit, which is zero at its terminator.
-template <Fold F, bool Terminated, typename Unit>
-TVX_AVX2_INLINE __m256i go_lanes32(const Unit *a, const Unit *b) noexcept
-{
-    using L = Wide<Unit>;
-    __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(a));
-    __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b));
-    __m256i go = L::eq(differ32<F, Unit>(x, y), _mm256_setzero_si256());
-    return Terminated ? L::min(go, x) : go;
-}
-
-// A bit per byte of go where it is zero.
-template <typename Unit>
-TVX_AVX2_INLINE unsigned zero_lanes32(__m256i go) noexcept
-{
-    return static_cast<unsigned>(_mm256_movemask_epi8(Wide<Unit>::eq(go, _mm256_setzero_si256())));
-}
-
-template <Fold F, bool Terminated, typename Unit>
-TVX_AVX2_INLINE unsigned stops32(const Unit *a, const Unit *b) noexcept
-{
-    return zero_lanes32<Unit>(go_lanes32<F, Terminated>(a, b));
-}
-
-// head_sse2 in one block.
-template <bool Terminated, typename Unit>
-TVX_AVX2_INLINE Head head_avx2(const Unit *a, const Unit *b) noexcept
-{
-    using L = Wide<Unit>;
-    if (!head_fits(a, b)) [[unlikely]]
-        return {0, 0, 0, 0, false};
-    __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(a));
-    __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b));
-    __m256i fx = lower32<Unit>(x), fy = lower32<Unit>(y);
-    __m256i go = L::eq(fx, fy);  // as go_lanes32
-    if (Terminated)
-        go = L::min(go, x);
-    Head h{zero_lanes32<Unit>(go), 0, 0, 0, true};
-    if constexpr (sizeof(Unit) == 1) {
-        h.ge = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_max_epu8(fx, fy), fx)));
-        h.le = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(fx, fy), fx)));
-        h.high = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_or_si256(x, y)));
-    }
-    return h;
-}
-#endif
-
 // The stop within the first two blocks, read at once where both pages hold
 // them, as they do for most short strings: true with i the stop (at most
 // n); false with i the units seen alike (none where the blocks were not
@@ -354,20 +232,49 @@ __attribute__((always_inline)) inline bool head_stop(const Unit *a, const Unit *
 #endif
 }
 
-// first_stop_plain a block at a time: the first two blocks inline, then the
-// long scan.
-template <Fold F, bool Terminated, typename Unit>
-inline std::size_t first_stop(const Unit *a, const Unit *b, std::size_t n) noexcept
+// first_stop_plain a block at a time: the first two blocks inline, then
+// scan(a, b, n), a level's long scan, for what they leave open.
+template <Fold F, bool Terminated, typename Unit, typename Scan>
+TVX_VECTOR_STEP std::size_t first_stop(const Unit *a, const Unit *b, std::size_t n, Scan scan) noexcept
 {
     std::size_t i;
     if (head_stop<F, Terminated>(a, b, n, i))
         return i;
-#if defined(TVX_SSE2)
-    return i + scan_long<F, Terminated>(a + i, b + i, n - i);
-#else
-    return first_stop_plain<F, Terminated>(a, b, n);
-#endif
+    return i + scan(a + i, b + i, n - i);
 }
+
+// A level's head and long scan, as the case-blind forms take them
+// (case_forms.h): none and the plain loop,
+struct PlainBlocks {
+    static constexpr bool kBlocks = false;
+    template <bool Terminated, typename Unit>
+    static Head head(const Unit *, const Unit *) noexcept
+    {
+        return {0, 0, 0, 0, false};
+    }
+    template <Fold F, bool Terminated, typename Unit>
+    static std::size_t scan(const Unit *a, const Unit *b, std::size_t n) noexcept
+    {
+        return first_stop_plain<F, Terminated>(a, b, n);
+    }
+};
+
+#if defined(TVX_SSE2)
+// or SSE2's.
+struct Sse2Blocks {
+    static constexpr bool kBlocks = true;
+    template <bool Terminated, typename Unit>
+    static TVX_VECTOR_STEP Head head(const Unit *a, const Unit *b) noexcept
+    {
+        return head_sse2<Terminated>(a, b);
+    }
+    template <Fold F, bool Terminated, typename Unit>
+    static std::size_t scan(const Unit *a, const Unit *b, std::size_t n) noexcept
+    {
+        return scan_sse2<F, Terminated>(a, b, n);
+    }
+};
+#endif
 
 // Changes the case of n units in place, whole blocks first.
 template <typename Unit>

@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: MIT
+// find_pair, the candidate filter of the wide substring search. The SSE2
+// form must give what find_pair_plain gives, and reads aligned 16-byte
+// blocks only, each holding a unit of the string: no page the plain loop
+// would not read.
 #include "kernels/pair.h"
 
 #include "unit_access.h"

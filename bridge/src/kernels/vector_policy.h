@@ -26,6 +26,26 @@
 #define TVX_SSE2 1
 #endif
 
+// A vector step of a form, always inlined into the loop that takes it.
+#define TVX_VECTOR_STEP __attribute__((always_inline)) inline
+
+// A form's loops, kept out of the short path that calls them and not
+// analysed into it either (clang has only the first).
+#if defined(__clang__)
+#define TVX_OUT_OF_LINE [[gnu::noinline]]
+#else
+#define TVX_OUT_OF_LINE [[gnu::noipa]]
+#endif
+
+// The entry of an export whose short calls end inside it: on a line of its
+// own, as the C library places its string functions, so that a call's few
+// instructions are fetched at once.
+#if defined(__ELF__) && defined(__x86_64__)
+#define TVX_LEAF_ENTRY __attribute__((aligned(64)))
+#else
+#define TVX_LEAF_ENTRY
+#endif
+
 namespace tvx {
 
 inline constexpr std::uintptr_t kPage = 4096;  // the smallest page of every target

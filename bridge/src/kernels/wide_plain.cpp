@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// The plain loops that define the wide scanning kernels: every faster form
+// must give their results, and they read no unit past the one that decides.
 #include "unit_access.h"
 #include "kernels/wide.h"
 

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The vector kernels, written once over a vector traits type V that each
-// instruction set's file supplies. Everything here has internal linkage, so
-// code built for wider instructions never stands in for the baseline's at
-// link time.
+// The vector forms of the wide kernels, written once over a vector traits
+// type V that each level's file supplies. Each must give what its plain
+// loop in tvx::ref gives (wlen, wnlen, wchr, wrchr, wdiff; the export-shaped
+// entries those results cut or signed). Everything here has internal
+// linkage, as a level's region needs (dispatch.h).
 //
-// No read touches a page that the plain loop would not: each one is an
-// aligned vector, or a few vectors checked to stay in one page (or to end a
-// byte into the next where the first unit itself crosses into it), starting
-// at or around a unit that the plain loop reads. Reads past the terminator
-// or before the start stay inside such vectors.
+// Reads: no read touches a page that the plain loop would not. Each one is
+// an aligned vector, or a few vectors checked to stay in one page (or to end
+// a byte into the next where the first unit itself crosses into it),
+// starting at or around a unit that the plain loop reads. Reads past the
+// terminator or before the start stay inside such vectors.
 #pragma once
 
 #include "unit_access.h"
@@ -17,7 +18,6 @@
 #include <bit>
 #include <cstdint>
 
-#define TVX_VECTOR_STEP __attribute__((always_inline)) inline
 
 namespace tvx {
 namespace {
@@ -142,7 +142,7 @@ struct Kernels {
     }
 
     // wlen(s) where no unit of s before s + seen is the terminator.
-    [[gnu::noipa]] static std::size_t length_rest(const char16_t *s, std::size_t seen) noexcept
+    TVX_OUT_OF_LINE static std::size_t length_rest(const char16_t *s, std::size_t seen) noexcept
     {
         const char16_t *p = s + seen;
         if (addr(p) & 1)
@@ -177,7 +177,7 @@ struct Kernels {
     // Zero where v holds c or the terminator.
     static TVX_VECTOR_STEP Vec not_c_nor_end(Vec v, Vec cc) noexcept { return V::min(v, V::xor_(v, cc)); }
 
-    [[gnu::noipa]] static const char16_t *chr_rest(const char16_t *s, char16_t c) noexcept
+    TVX_OUT_OF_LINE static const char16_t *chr_rest(const char16_t *s, char16_t c) noexcept
     {
         if (addr(s) & 1)
             return ref::wchr(s, c);
@@ -224,7 +224,7 @@ struct Kernels {
     }
 
     // wrchr(s, c), or found where it gives null; found is the last c before s.
-    [[gnu::noipa]] static const char16_t *rchr_rest(const char16_t *s, char16_t c, const char16_t *found) noexcept
+    TVX_OUT_OF_LINE static const char16_t *rchr_rest(const char16_t *s, char16_t c, const char16_t *found) noexcept
     {
         if (addr(s) & 1) {
             const char16_t *later = ref::wrchr(s, c);
@@ -363,11 +363,11 @@ struct Kernels {
         return i == n ? 0 : std::int32_t{read_unit(a + i)} - std::int32_t{read_unit(b + i)};
     }
     // The loops, out of line, so that only they pay for a frame.
-    [[gnu::noipa]] static std::int32_t cmp_loops(const char16_t *a, const char16_t *b) noexcept
+    TVX_OUT_OF_LINE static std::int32_t cmp_loops(const char16_t *a, const char16_t *b) noexcept
     {
         return sign_at(a, b, diff(a, b, SIZE_MAX));
     }
-    [[gnu::noipa]] static std::int32_t ncmp_loops(const char16_t *a, const char16_t *b, std::size_t n) noexcept
+    TVX_OUT_OF_LINE static std::int32_t ncmp_loops(const char16_t *a, const char16_t *b, std::size_t n) noexcept
     {
         return diff_at(a, b, diff(a, b, n), n);
     }
@@ -441,7 +441,7 @@ struct Kernels {
 };
 
 template <class V>
-constexpr WideKernels kernels_for = {Kernels<V>::wlen,   Kernels<V>::wnlen,  Kernels<V>::wchr,   Kernels<V>::wrchr,
+constexpr WideKernels wide_forms = {Kernels<V>::wlen,   Kernels<V>::wnlen,  Kernels<V>::wchr,   Kernels<V>::wrchr,
                                      Kernels<V>::wdiff,  Kernels<V>::wcslen, Kernels<V>::wcschr, Kernels<V>::wcsrchr,
                                      Kernels<V>::wcscmp, Kernels<V>::wcsncmp};
 

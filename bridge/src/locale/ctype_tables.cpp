@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// The character tables of LC_CTYPE, built once per code page and locale
+// from the platform's database and kept for the process.
 #include "locale/ctype_tables.h"
 
 #include "locale_db.h"

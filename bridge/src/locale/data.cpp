@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// The locale and country tables and the lookup of language and country
+// keys in them, case-blind, in tables sorted at compile time.
 #include "locale/data.h"
 
 #include <algorithm>
@@ -62,7 +64,18 @@ constexpr bool sorted(const Key<Id> (&keys)[N])
     return true;
 }
 static_assert(sorted(language_keys) && sorted(country_keys), "keys must be in byte order");
-static_assert(std::size(language_keys) == 98 && std::size(country_keys) == 86);
+
+// Whether some key names each of the count ids.
+template <typename Id, std::size_t N>
+constexpr bool names_each(const Key<Id> (&keys)[N], std::size_t count)
+{
+    for (std::size_t id = 0; id < count; ++id)
+        if (std::none_of(std::begin(keys), std::end(keys), [id](const Key<Id> &k) { return std::size_t(k.id) == id; }))
+            return false;
+    return true;
+}
+static_assert(names_each(language_keys, kLocaleCount), "a locale that no language key names");
+static_assert(names_each(country_keys, std::size(principal)), "a country that no country key names");
 
 template <typename Id, std::size_t N>
 bool bisect(const Key<Id> (&keys)[N], std::string_view key, Id &out) noexcept

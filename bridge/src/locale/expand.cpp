@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// Expansion of a locale name into language, country and code page, and the
+// library-owned copies of the names that Setlocale returns.
 #include "locale/names.h"
 
 #include "locale_db.h"

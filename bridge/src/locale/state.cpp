@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// The published locale settings, the "C" one among them, and the change
+// that replaces the current one without making the exports wait.
 #include "locale/state.h"
 
 #include "locale/ctype_tables.h"

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
+// The memory exports. Short fills, copies, searches and comparisons are
+// settled inline, the rest by the C library; each inline form must give the
+// byte loop's result. Memchr's first block and the short compares read only
+// bytes within the count, or within the page of the first byte.
 #include "internal.h"
-#include "kernels/forward_export.h"
-#include "kernels/copy_forward.h"
 #include "kernels/vector_policy.h"
+#include "kernels/copy_forward.h"
 
 #include <cstring>
 

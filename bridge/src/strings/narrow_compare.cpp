@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
+// Strcmp and Strncmp with exact -1, 0 or 1. Their heads must give what a
+// byte loop gives; they read 32 bytes of each string at once only where both
+// lie within their pages, the C library the rest.
 #include "internal.h"
-#include "kernels/forward_export.h"
 #include "kernels/vector_policy.h"
 
 #include <cstring>
@@ -12,9 +14,6 @@
 using tvx::sign;
 using Bytes = const unsigned char *;
 
-// -1, 0 or 1 as the bytes at the stop i of a and b order them.
-static int32_t order_at(Bytes a, Bytes b, std::size_t i) noexcept { return (a[i] > b[i]) - (a[i] < b[i]); }
-
 // The C library's comparisons as -1, 0 or 1; out of line, so that the
 // exports' inline paths need no frame.
 [[gnu::noinline]] static int32_t strcmp_sign(const char *a, const char *b) noexcept { return sign(std::strcmp(a, b)); }
@@ -25,6 +24,9 @@ static int32_t order_at(Bytes a, Bytes b, std::size_t i) noexcept { return (a[i]
 
 #if defined(TVX_SSE2)
 namespace {
+
+// -1, 0 or 1 as the bytes at the stop i of a and b order them.
+int32_t order_at(Bytes a, Bytes b, std::size_t i) noexcept { return (a[i] > b[i]) - (a[i] < b[i]); }
 
 constexpr std::size_t kHead = 32;
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
+// The narrow copies. Strcpy copies front to back even where dest lies just
+// below src; its head and Strncpy's short form must write what a byte loop
+// writes, and read 32 bytes of src at once only within its page.
 #include "internal.h"
-#include "kernels/forward_export.h"
-#include "kernels/copy_forward.h"
 #include "kernels/vector_policy.h"
+#include "kernels/copy_forward.h"
 
 #include <cstring>
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Strtok: the C library's spans over the text, the position per thread.
 #include "internal.h"
 #include "strings/token.h"
 

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// The two-way substring search under Wcsstr: linear in the text, with no
+// table of the size of the alphabet.
 #include "strings/two_way.h"
 
 #include "unit_access.h"

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// The wide copies, by the length the level's kernels find and block moves
+// that keep a front-to-back copy's result.
 #include "internal.h"
 #include "kernels/copy_forward.h"
 #include "unit_access.h"

@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: MIT
+// The wide searches: Wcslen, Wcschr and Wcsrchr are the level's kernels;
+// Wcsstr a pair filter before a two-way search; the spans a small-set
+// scan or a set table, both linear in the text.
 #include "internal.h"
 #include "unit_access.h"
 #include "kernels/wide.h"
@@ -11,9 +14,9 @@ using namespace tvx;
 // Whether set holds at most one unit.
 static bool one_unit(const char16_t *set) noexcept { return read_unit(set) == 0 || read_unit(set + 1) == 0; }
 
-TVX_KERNEL_EXPORT(char16_t *, Wcschr, wcschr, (const char16_t *str, int32_t c), (str, c))
-TVX_KERNEL_EXPORT(char16_t *, Wcsrchr, wcsrchr, (const char16_t *str, int32_t c), (str, c))
-TVX_KERNEL_EXPORT(uint32_t, Wcslen, wcslen, (const char16_t *str), (str))
+TVX_DISPATCH_EXPORT(char16_t *, Wcschr, (const char16_t *str, int32_t c), (str, c), forms().wide.wcschr)
+TVX_DISPATCH_EXPORT(char16_t *, Wcsrchr, (const char16_t *str, int32_t c), (str, c), forms().wide.wcsrchr)
+TVX_DISPATCH_EXPORT(uint32_t, Wcslen, (const char16_t *str), (str), forms().wide.wcslen)
 
 char16_t *TAVIX_CALL Wcsstr(const char16_t *str, const char16_t *sub)
 {

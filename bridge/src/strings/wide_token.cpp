@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// Wcstok: the wide spans over the text, its position per thread apart from
+// Strtok's.
 #include "internal.h"
 #include "strings/token.h"
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "every_locale.h"
 #include "guarded_pages.h"
 
 namespace {
@@ -326,12 +327,6 @@ TEST_F(Collate, SortKeysOrderLikeTheDefaultComparison)
     EXPECT_NE(key_order("co-op", "coop"), 0);
 }
 
-// One language key for each of the 41 locales.
-const char *const every_locale[] = {
-    "chh", "chs", "chi", "cht", "csy", "dan", "nlb", "nld", "ena", "enc", "eni", "enz", "eng", "enu",
-    "fin", "frb", "frc", "fra", "frs", "dea", "deu", "des", "ell", "hun", "isl", "ita", "its", "jpn",
-    "kor", "nor", "non", "plk", "ptb", "ptg", "rus", "sky", "esm", "esn", "esp", "sve", "trk"};
-
 // Letters of a code page beyond ASCII: narrow as byte sequences, wide as units.
 struct Letters {
     std::vector<std::string> narrow;
@@ -441,8 +436,8 @@ std::u16string wide_key(const std::u16string &s)
 TEST_F(Collate, SortKeysOrderAsTheCollationInEveryLocale)
 {
     constexpr int kStrings = 90;
-    for (const char *locale : every_locale) {
-        use(locale);
+    for (const LocaleKeys &locale : kEveryLocale) {
+        use(locale.language);
         std::string name = Setlocale(TAVIX_LC_ALL, nullptr);
         SCOPED_TRACE(name);
         Letters letters = letters_of(code_page_of(name));

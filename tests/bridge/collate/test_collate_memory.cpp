@@ -20,6 +20,12 @@ void *counted(std::size_t n) noexcept
 }
 }  // namespace
 
+// The replacements pair malloc with free; GCC, seeing free called where a
+// pointer from operator new arrives, cannot tell.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 void *operator new(std::size_t n)
 {
     if (void *p = counted(n))

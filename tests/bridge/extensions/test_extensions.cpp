@@ -35,6 +35,7 @@ struct FillCase {
     int32_t c;
     int64_t count;
     std::string want;  // the whole buffer after the call, guard bytes included
+    std::u16string wide_want = {};  // when not the units of want
 };
 const FillCase fill_cases[] = {
     {std::string("hello\0##", 8), 'x', -1, std::string("xxxxx\0##", 8)},
@@ -47,6 +48,7 @@ const FillCase fill_cases[] = {
     {std::string("\0##", 3), 'x', 4, std::string("\0##", 3)},
     {std::string("abc\0#", 5), 0, 1, std::string("\0bc\0#", 5)},
     {std::string("abc\0#", 5), 0x10041, 2, std::string("AAc\0#", 5)},  // low 8 and low 16 bits
+    {std::string("abc\0#", 5), 0x1263A, -1, std::string(":::\0#", 5), std::u16string(u"\x263A\x263A\x263A\0#", 5)},
 };
 
 TEST(Fill, NarrowAndWideOverwriteUpToTheTerminatorOnly)
@@ -64,18 +66,8 @@ TEST(Fill, NarrowAndWideOverwriteUpToTheTerminatorOnly)
             EXPECT_EQ(_Wcsnset(w.data(), k.c, count), w.data());
         }
         EXPECT_EQ(n, k.want);
-        EXPECT_EQ(w, widen(k.want));
+        EXPECT_EQ(w, k.wide_want.empty() ? widen(k.want) : k.wide_want);
     }
-}
-
-TEST(Fill, WideUsesTheLow16BitsOfTheCharacter)
-{
-    std::u16string w = u"abc";
-    _Wcsset(w.data(), 0x1263A);
-    EXPECT_EQ(w, u"\x263A\x263A\x263A");
-    w = u"abc";
-    _Wcsnset(w.data(), 0x10041, 2);
-    EXPECT_EQ(w, u"AAc");
 }
 
 TEST(Reverse, NarrowAndWideReverseUnitsBeforeTheTerminator)
@@ -101,23 +93,9 @@ TEST(Reverse, NarrowAndWideReverseUnitsBeforeTheTerminator)
 char16_t c_upper(char16_t u) { return u >= 'a' && u <= 'z' ? u - 0x20 : u; }
 char16_t c_lower(char16_t u) { return u >= 'A' && u <= 'Z' ? u + 0x20 : u; }
 
-TEST(CaseConversion, CLocaleChangesOnlyAsciiLetters)
-{
-    std::string n = "abc-xyz 1";
-    EXPECT_EQ(_Strupr(n.data()), n.data());
-    EXPECT_EQ(n, "ABC-XYZ 1");
-    EXPECT_EQ(_Strlwr(n.data()), n.data());
-    EXPECT_EQ(n, "abc-xyz 1");
-    std::u16string w = u"abc-XYZ 1";
-    EXPECT_EQ(_Wcsupr(w.data()), w.data());
-    EXPECT_EQ(w, u"ABC-XYZ 1");
-    EXPECT_EQ(_Wcslwr(w.data()), w.data());
-    EXPECT_EQ(w, u"abc-xyz 1");
-}
-
 // Every byte value and every code unit, at each start offset, so each value
 // sits in every lane of a word and in the tail; the guard after the
-// terminator must stay.
+// terminator must stay. "C" changes only the ASCII letters.
 TEST(CaseConversion, EveryUnitFollowsTheAsciiRule)
 {
     std::string bytes;
@@ -133,13 +111,13 @@ TEST(CaseConversion, EveryUnitFollowsTheAsciiRule)
             std::string nwant = n;
             for (std::size_t i = 0; i + 2 < n.size(); ++i)
                 nwant[i] = static_cast<char>((upper ? c_upper : c_lower)(static_cast<unsigned char>(n[i])));
-            (upper ? _Strupr : _Strlwr)(n.data());
+            EXPECT_EQ((upper ? _Strupr : _Strlwr)(n.data()), n.data());
             EXPECT_EQ(n, nwant);
             std::u16string w = units.substr(offset) + u'\0' + u'a';
             std::u16string wwant = w;
             for (std::size_t i = 0; i + 2 < w.size(); ++i)
                 wwant[i] = (upper ? c_upper : c_lower)(w[i]);
-            (upper ? _Wcsupr : _Wcslwr)(w.data());
+            EXPECT_EQ((upper ? _Wcsupr : _Wcslwr)(w.data()), w.data());
             EXPECT_EQ(w, wwant);
         }
     }
@@ -224,7 +202,8 @@ TEST(CaseBlindCompare, StrnicmpAndWcsnicmp)
 }
 
 // A difference, or an end, at each position of a long text, so it falls in
-// every lane of a word and in the bytes after the last whole word.
+// every lane of a word and in the bytes after the last whole word; _Memicmp
+// passes the ends.
 TEST(CaseBlindCompare, DecidesAtEveryPosition)
 {
     const std::string lower(40, 'q'), upper(40, 'Q');
@@ -236,6 +215,9 @@ TEST(CaseBlindCompare, DecidesAtEveryPosition)
         EXPECT_EQ(_Stricmp(x.c_str(), y.c_str()), -1);
         EXPECT_EQ(_Strnicmp(y.c_str(), x.c_str(), 40), 1);
         EXPECT_EQ(_Strnicmp(x.c_str(), y.c_str(), static_cast<uint32_t>(at)), 0);
+        EXPECT_EQ(_Memicmp(x.data(), y.data(), 40), -1);
+        EXPECT_EQ(_Memicmp(y.data(), x.data(), 40), 1);
+        EXPECT_EQ(_Memicmp(x.data(), y.data(), static_cast<uint32_t>(at)), 0);
         EXPECT_EQ(_Wcsicmp(widen(x).c_str(), widen(y).c_str()), 'm' - 'n');
         const std::string shorter = upper.substr(0, at);
         EXPECT_EQ(_Stricmp(lower.c_str(), shorter.c_str()), 1);
@@ -245,41 +227,9 @@ TEST(CaseBlindCompare, DecidesAtEveryPosition)
     }
 }
 
-#ifdef __unix__
-// Strings that end just before an unreadable page are compared without
-// touching it.
-TEST(CaseBlindCompare, NeverReadsPastTheStringsPage)
-{
-    GuardedPages pages;
-    const std::size_t page = pages.page();
-    char *base = pages.end_bytes() - page;
-    for (std::size_t length = 0; length < 40; ++length) {
-        SCOPED_TRACE(length);
-        char *a = base + page - length - 1;
-        char *b = base + page / 2 - length - 1;
-        std::memset(a, 'k', length + 1);
-        std::memset(b, 'K', length + 1);
-        a[length] = b[length] = '\0';
-        EXPECT_EQ(_Stricmp(a, b), 0);
-        EXPECT_EQ(_Stricmp(b, a), 0);
-        EXPECT_EQ(_Strnicmp(a, b, 100), 0);
-        EXPECT_EQ(_Strnicmp(b, a, 100), 0);
-        auto *wa = reinterpret_cast<char16_t *>(base + page) - length - 1;
-        auto *wb = reinterpret_cast<char16_t *>(base + page / 2) - length - 1;
-        for (std::size_t i = 0; i < length; ++i) {
-            wa[i] = u'k';
-            wb[i] = u'K';
-        }
-        wa[length] = wb[length] = 0;
-        EXPECT_EQ(_Wcsicmp(wa, wb), 0);
-        EXPECT_EQ(_Wcsnicmp(wb, wa, 100), 0);
-    }
-}
-#endif
-
 // The five comparisons on random text of every length up to 300 units, its
-// end at every distance up to a block from a page that cannot be read,
-// against a unit loop. The loop decides each position by the export itself
+// end right at a page that cannot be read and at every distance up to a
+// block from it, against a unit loop. The loop decides each position by the export itself
 // on that one pair of units alone, so it holds in any locale.
 struct Placement {
     GuardedPages a, b;
@@ -341,10 +291,12 @@ void check_against_unit_loop(const char *locale)
                 y[rng() % len] = pool[rng() % pool.size()];
             if (round == 2)
                 y.resize(rng() % (len + 1));
-            // Ends within a block of the page's end, or far enough from it
-            // for the first blocks to be read at once; wide text at odd
-            // addresses too.
-            auto gap = [&] {
+            // Ends at the page's end, within a block of it, or far enough
+            // from it for the first blocks to be read at once; wide text at
+            // odd addresses too.
+            auto gap = [&]() -> std::size_t {
+                if (round == 0)
+                    return 0;
                 std::size_t units = rng() % 2 ? rng() % 20 : 32 + rng() % 64;
                 return units * sizeof(Unit) + (sizeof(Unit) > 1 ? rng() % 2 : 0);
             };
@@ -385,14 +337,7 @@ TEST(CaseBlindCompare, CountZeroReadsNeitherString)
 }
 
 // Date and time: the same text strftime makes of the local time read just
-// before or just after the call, in two fixed zones, neither of them UTC.
-struct Clock {
-    char *(TAVIX_CALL *narrow)(char *);
-    char16_t *(TAVIX_CALL *wide)(char16_t *);
-    const char *format;
-    char separator;
-};
-
+// before and just after the call, in two fixed zones, neither of them UTC.
 std::string local_text(std::time_t t, const char *format)
 {
     std::tm tm{};
@@ -406,75 +351,101 @@ std::string local_text(std::time_t t, const char *format)
     return out;
 }
 
-// The export's text, retried until the clock did not move across the call.
+// Reads the clock through the export and through strftime before and after
+// it; false when the clock moved across the call, so the texts may differ.
 template <typename Unit>
-std::string read_clock(Unit *(TAVIX_CALL *fn)(Unit *), const char *format)
+bool clock_agrees(Unit *(TAVIX_CALL *fn)(Unit *), const char *format)
 {
-    for (;;) {
-        std::time_t before = std::time(nullptr);
-        Unit buf[10];
-        for (Unit &u : buf)
-            u = '#';
-        EXPECT_EQ(fn(buf), buf);
-        std::string got;
-        for (int i = 0; i < 8; ++i) {
-            EXPECT_LT(static_cast<unsigned>(buf[i]), 0x80u);
-            got.push_back(static_cast<char>(buf[i]));
-        }
-        EXPECT_EQ(buf[8], Unit{0});
-        EXPECT_EQ(buf[9], Unit{'#'});
-        std::time_t after = std::time(nullptr);
-        if (local_text(before, format) == local_text(after, format)) {
-            EXPECT_EQ(got, local_text(before, format));
-            return got;
-        }
+    std::time_t before = std::time(nullptr);
+    Unit buf[10];
+    for (Unit &u : buf)
+        u = '#';
+    EXPECT_EQ(fn(buf), buf);
+    std::time_t after = std::time(nullptr);
+    const std::string want = local_text(before, format);
+    if (want != local_text(after, format))
+        return false;
+    std::string got;
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_LT(static_cast<unsigned>(buf[i]), 0x80u);
+        got.push_back(static_cast<char>(buf[i]));
     }
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(buf[8], Unit{0});
+    EXPECT_EQ(buf[9], Unit{'#'});
+    return true;
 }
 
-TEST(DateTime, WritesTheLocalDateAndTime)
+// A second ticks over during one call in a few at most: more attempts than
+// that means a clock that never agrees.
+constexpr int kAttempts = 5;
+
+template <typename Unit>
+void expect_clock(Unit *(TAVIX_CALL *fn)(Unit *), const char *format)
 {
-    const Clock clocks[] = {{_Strdate, _WStrdate, "%m/%d/%y", '/'}, {_Strtime, _WStrtime, "%H:%M:%S", ':'}};
-    const char *saved = std::getenv("TZ");
-    std::string keep = saved ? saved : "";
-    for (int zone = 0; zone < 2; ++zone) {
-        setenv("TZ", zone == 0 ? "AAA-5" : "BBB+3", 1);
-        tzset();
-        for (const Clock &c : clocks) {
-            SCOPED_TRACE(c.format);
-            std::string narrow = read_clock(c.narrow, c.format);
-            std::string wide = read_clock(c.wide, c.format);
-            EXPECT_EQ(narrow[2], c.separator);
-            EXPECT_EQ(narrow[5], c.separator);
-            EXPECT_EQ(wide.size(), 8u);
-        }
+    for (int attempt = 0; attempt < kAttempts; ++attempt)
+        if (clock_agrees(fn, format))
+            return;
+    ADD_FAILURE() << "the clock moved across every one of " << kAttempts << " calls";
+}
+
+// Restores TZ as the process had it.
+class DateTime : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char *tz = std::getenv("TZ");
+        had_ = tz != nullptr;
+        saved_ = tz ? tz : "";
     }
-    saved ? setenv("TZ", keep.c_str(), 1) : unsetenv("TZ");
-    tzset();
+    void TearDown() override
+    {
+        had_ ? setenv("TZ", saved_.c_str(), 1) : unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool had_ = false;
+    std::string saved_;
+};
+
+TEST_F(DateTime, WritesTheLocalDateAndTime)
+{
+    for (const char *zone : {"AAA-5", "BBB+3"}) {
+        SCOPED_TRACE(zone);
+        setenv("TZ", zone, 1);
+        tzset();
+        expect_clock(_Strdate, "%m/%d/%y");
+        expect_clock(_WStrdate, "%m/%d/%y");
+        expect_clock(_Strtime, "%H:%M:%S");
+        expect_clock(_WStrtime, "%H:%M:%S");
+    }
 }
 
 // A host that changes TZ and never calls tzset itself still gets the time of
-// the new zone, as the C library's own localtime gives it.
-TEST(DateTime, FollowsAZoneChangedSinceTheLastCall)
+// the new zone, as the C library's own localtime gives it. Each attempt
+// moves 8 hours from the zone loaded last (by the library's call or by this
+// test's tzset), so a library that keeps the loaded zone shows another hour.
+TEST_F(DateTime, FollowsAZoneChangedSinceTheLastCall)
 {
-    const char *saved = std::getenv("TZ");
-    std::string keep = saved ? saved : "";
-    setenv("TZ", "AAA-5", 1);
+    const char *zones[] = {"AAA-5", "BBB+3"};
+    setenv("TZ", zones[0], 1);
     tzset();
     char buf[9];
     _Strtime(buf);  // the library has now seen the first zone
-    for (const char *zone : {"BBB+3", "CCC+3"}) {
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        const char *zone = zones[attempt % 2];
         setenv("TZ", zone, 1);
         std::time_t before = std::time(nullptr);
         _Strtime(buf);
         std::time_t after = std::time(nullptr);
-        tzset();
+        tzset();  // for strftime's answer, after the library's
         if (local_text(before, "%H:%M:%S") == local_text(after, "%H:%M:%S")) {
             EXPECT_EQ(std::string(buf), local_text(before, "%H:%M:%S")) << zone;
-            break;
+            return;
         }
     }
-    saved ? setenv("TZ", keep.c_str(), 1) : unsetenv("TZ");
-    tzset();
+    ADD_FAILURE() << "the clock moved across every one of " << kAttempts << " calls";
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Each set of fast kernels against the plain loops: every length and
+// Each level's wide kernels against the plain loops: every length and
 // alignment, units whose high or low byte alone is zero or equal to the one
 // sought, and strings that end right before an unreadable page.
-#include "kernels/ascii_blocks.h"
 #include "kernels/wide.h"
 
 #include <gtest/gtest.h>
 
 #include "guarded_pages.h"
+#include "levels.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,16 +24,14 @@ namespace ref = tvx::ref;
 
 struct KernelSet {
     std::string name;
-    WideKernels k;
+    const WideKernels &k;
 };
 
 std::vector<KernelSet> kernel_sets()
 {
-    std::vector<KernelSet> sets{{"dispatched", tvx::kernels()}, {"best", tvx::best_kernels()}};
-    if (const WideKernels *k = tvx::sse2_kernels())
-        sets.push_back({"sse2", *k});
-    if (const WideKernels *k = tvx::avx2_kernels())
-        sets.push_back({"avx2", *k});
+    std::vector<KernelSet> sets;
+    for (const FastLevel &level : fast_levels())
+        sets.push_back({level.name, level.forms.wide});
     return sets;
 }
 
@@ -86,12 +84,15 @@ TEST(WideKernels, ScansAgreeWithPlainLoops)
 {
     alignas(128) static char buf[1024 + 2];
     RandomUnits u;
+    SKIP_WITHOUT_FAST_LEVELS();
     for (const KernelSet &set : kernel_sets())
-        for (std::size_t offset = 0; offset < 128; ++offset)  // every byte position in a 128-byte block
+        for (std::size_t offset = 0; offset < 128; ++offset) {  // every byte position in a 128-byte block
+            // Zeros and sought units before the string and past its
+            // terminator, which moves through them as the string grows.
+            for (std::size_t i = 0; i < sizeof buf / 2; ++i)
+                put(units_at(buf), i, u.any());
             for (std::size_t len = 0; len <= 300; ++len) {
                 SCOPED_TRACE(set.name + " offset " + std::to_string(offset) + " len " + std::to_string(len));
-                for (std::size_t i = 0; i < sizeof buf / 2; ++i)  // zeros and sought units before and after
-                    put(units_at(buf), i, u.any());
                 char16_t *s = units_at(buf + offset);
                 for (std::size_t i = 0; i < len; ++i)
                     put(s, i, u.nonzero());
@@ -100,6 +101,7 @@ TEST(WideKernels, ScansAgreeWithPlainLoops)
                 if (HasFailure())
                     return;
             }
+        }
 }
 
 // a[i] - b[i] where the plain loop stops, 0 when it reaches n.
@@ -153,24 +155,25 @@ TEST(WideKernels, DiffAgreesWithPlainLoop)
 {
     alignas(128) static char abuf[1024 + 32], bbuf[1024 + 32];
     RandomUnits u;
+    SKIP_WITHOUT_FAST_LEVELS();
     for (const KernelSet &set : kernel_sets())
         for (std::size_t oa = 0; oa < 32; ++oa)  // byte offsets: either string odd, or both
-            for (std::size_t ob = 0; ob < 32; ob += 3)
+            for (std::size_t ob = 0; ob < 32; ob += 3) {
+                for (std::size_t i = 0; i < 512; ++i) {  // different tails past the terminators
+                    put(units_at(abuf), i, u.nonzero());
+                    put(units_at(bbuf), i, u.nonzero());
+                }
                 for (std::size_t len = 0; len <= 260; ++len) {
                     SCOPED_TRACE(set.name + " byte offsets " + std::to_string(oa) + "/" + std::to_string(ob) +
                                  " len " + std::to_string(len));
-                    for (std::size_t i = 0; i < 512; ++i) {  // different tails past the terminators
-                        put(units_at(abuf), i, u.nonzero());
-                        put(units_at(bbuf), i, u.nonzero());
-                    }
                     char16_t *a = units_at(abuf + oa), *b = units_at(bbuf + ob);
                     make_pair(a, b, len, u);
                     check_diff(set, a, b, len, u);
                     if (HasFailure())
                         return;
                 }
+            }
 }
-
 
 void fill(char16_t *s, std::size_t len, RandomUnits &u)
 {
@@ -180,6 +183,7 @@ void fill(char16_t *s, std::size_t len, RandomUnits &u)
 
 TEST(WideKernels, ScansStopBeforeAnUnreadablePage)
 {
+    SKIP_WITHOUT_FAST_LEVELS();
     GuardedPages g;
     RandomUnits u;
     for (const KernelSet &set : kernel_sets())
@@ -208,6 +212,7 @@ constexpr std::size_t kGaps[] = {0, 1, 2, 3, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33,
 
 TEST(WideKernels, DiffStopsBeforeAnUnreadablePage)
 {
+    SKIP_WITHOUT_FAST_LEVELS();
     GuardedPages ga, gb;
     RandomUnits u;
     for (const KernelSet &set : kernel_sets())
@@ -236,6 +241,7 @@ TEST(WideKernels, DiffStopsBeforeAnUnreadablePage)
 // start before either string must not reach back past a's page.
 TEST(WideKernels, DiffReadsNothingBeforeAPage)
 {
+    SKIP_WITHOUT_FAST_LEVELS();
     GuardedPages ga, gb;
     RandomUnits u;
     for (const KernelSet &set : kernel_sets())
@@ -257,6 +263,7 @@ TEST(WideKernels, DiffReadsNothingBeforeAPage)
 // steps that keep its vectors inside one page.
 TEST(WideKernels, DiffAcrossAPageBoundary)
 {
+    SKIP_WITHOUT_FAST_LEVELS();
     GuardedPages ga, gb;
     RandomUnits u;
     constexpr std::size_t len = 300;
@@ -277,6 +284,7 @@ TEST(WideKernels, DiffAcrossAPageBoundary)
 // unit itself crosses it, and the scans' paths near a page's end.
 TEST(WideKernels, HeadsNearAReadablePageEnd)
 {
+    SKIP_WITHOUT_FAST_LEVELS();
     GuardedPages ga, gb;
     RandomUnits u;
     for (const KernelSet &set : kernel_sets())
@@ -297,130 +305,5 @@ TEST(WideKernels, HeadsNearAReadablePageEnd)
                     return;
             }
 }
-
-// --- Case-blind block scans -------------------------------------------------
-
-#if defined(TVX_SSE2)
-using tvx::ascii::Fold;
-
-// RandomUnits folding and not, units beside the letters, and units whose low byte
-// alone is an ASCII letter.
-template <typename Unit>
-const std::vector<Unit> kCasePool = {'a', 'A', 'z', 'Z', '@', '[', '`', '{', 'q', 'Q', 0x7F, 0x80, 0xC4, 0xE4, 0xFF};
-template <>
-const std::vector<char16_t> kCasePool<char16_t> = {'a', 'A', 'z', 'Z', '@', '[', '`', '{', 'q', 0x7F, 0x80, 0xC4, 0xE4,
-                                                   0x0141, 0x0161, 0xFF21, 0x8041, 0x4100};
-
-// The first stop within the heads of the comparisons of a and b, and the
-// order of the folded bytes there and whether they lie past ASCII, against
-// the plain loop.
-template <bool Terminated, typename Unit>
-void check_head(const tvx::ascii::Head &h, const Unit *a, const Unit *b)
-{
-    constexpr std::size_t units = 32 / sizeof(Unit);
-    EXPECT_EQ(h.read, tvx::page_room(a) >= 32 && tvx::page_room(b) >= 32);
-    if (!h.read)
-        return;
-    std::size_t at = h.stops ? static_cast<std::size_t>(__builtin_ctz(h.stops)) / sizeof(Unit) : units;
-    EXPECT_EQ(at, (tvx::ascii::first_stop_plain<Fold::ascii, Terminated>(a, b, units)));
-    if (sizeof(Unit) == 1 && at < units) {
-        unsigned x = tvx::ascii::fold(a[at]), y = tvx::ascii::fold(b[at]);
-        EXPECT_EQ(h.ge >> at & 1, x >= y ? 1u : 0u) << at;
-        EXPECT_EQ(h.le >> at & 1, x <= y ? 1u : 0u) << at;
-        EXPECT_EQ(h.high >> at & 1, (a[at] | b[at]) >= 0x80 ? 1u : 0u) << at;
-    }
-}
-
-#if defined(TVX_CASE_AVX2)
-template <bool Terminated, typename Unit>
-__attribute__((target("avx2"))) tvx::ascii::Head head_avx2_of(const Unit *a, const Unit *b)
-{
-    return tvx::ascii::head_avx2<Terminated>(a, b);
-}
-#endif
-
-template <bool Terminated, typename Unit>
-void check_heads(const Unit *a, const Unit *b)
-{
-    check_head<Terminated>(tvx::ascii::head_sse2<Terminated>(a, b), a, b);
-#if defined(TVX_CASE_AVX2)
-    if (tvx::ascii::cpu_has_avx2())
-        check_head<Terminated>(head_avx2_of<Terminated>(a, b), a, b);
-#endif
-}
-
-// The block scans of one fold and ending rule against the plain loop: both
-// texts at random byte addresses (odd ones too) near the ends of pages,
-// equal but for case, with one change or an early terminator.
-template <Fold F, bool Terminated, typename Unit>
-void check_case_scans(const GuardedPages &ga, const GuardedPages &gb, std::mt19937 &rng)
-{
-    const std::vector<Unit> &pool = kCasePool<Unit>;
-    for (std::size_t len = 0; len <= 300; ++len) {
-        for (int round = 0; round < 6; ++round) {
-            std::vector<Unit> x(len + 1), y(len + 1);
-            for (std::size_t i = 0; i < len; ++i) {
-                x[i] = pool[rng() % pool.size()];
-                // Only letters change case, so that most texts run to their
-                // end (or the one change) through the long scans.
-                bool letter = (x[i] | 0x20) >= 'a' && (x[i] | 0x20) <= 'z';
-                y[i] = F == Fold::ascii && letter && rng() % 2 ? static_cast<Unit>(x[i] ^ 0x20) : x[i];
-            }
-            if (len && round % 3 == 1)
-                y[rng() % len] = pool[rng() % pool.size()];
-            if (len && round % 3 == 2)
-                x[rng() % len] = y[rng() % len] = 0;
-            std::size_t bytes = (len + 1) * sizeof(Unit);
-            // Before the unreadable page, or across the boundary of the two
-            // readable ones, where a block of one text reaches the next page
-            // far from its end.
-            auto place = [&](const GuardedPages &g) {
-                char *p = rng() % 2 ? g.end_bytes() - bytes - rng() % 40 : g.middle_bytes() - rng() % (bytes + 40);
-                return reinterpret_cast<Unit *>(p);
-            };
-            Unit *a = place(ga), *b = place(gb);
-            std::memcpy(a, x.data(), bytes);
-            std::memcpy(b, y.data(), bytes);
-            if constexpr (F == Fold::ascii) {
-                SCOPED_TRACE(testing::Message() << "head, terminated " << Terminated << " unit " << sizeof(Unit)
-                                                << " len " << len);
-                check_heads<Terminated>(a, b);
-                check_heads<Terminated>(b, a);
-            }
-            for (std::size_t n : {len + 1, len, static_cast<std::size_t>(rng() % (len + 2)), SIZE_MAX}) {
-                if (!Terminated && n > len + 1)
-                    continue;
-                SCOPED_TRACE(testing::Message() << "fold " << int(F) << " terminated " << Terminated << " unit "
-                                                << sizeof(Unit) << " len " << len << " n " << n);
-                std::size_t want = tvx::ascii::first_stop_plain<F, Terminated>(a, b, n);
-                EXPECT_EQ((tvx::ascii::scan_sse2<F, Terminated>(a, b, n)), want);
-                EXPECT_EQ((tvx::ascii::scan_long<F, Terminated>(a, b, n)), want);
-                EXPECT_EQ((tvx::ascii::first_stop<F, Terminated>(a, b, n)), want);
-                EXPECT_EQ((tvx::ascii::first_stop<F, Terminated>(b, a, n)),
-                          (tvx::ascii::first_stop_plain<F, Terminated>(b, a, n)));
-            }
-            if (testing::Test::HasFailure())
-                return;
-        }
-    }
-}
-
-template <typename Unit>
-void check_case_scans_of(const GuardedPages &ga, const GuardedPages &gb, std::mt19937 &rng)
-{
-    check_case_scans<Fold::none, false, Unit>(ga, gb, rng);
-    check_case_scans<Fold::none, true, Unit>(ga, gb, rng);
-    check_case_scans<Fold::ascii, false, Unit>(ga, gb, rng);
-    check_case_scans<Fold::ascii, true, Unit>(ga, gb, rng);
-}
-
-TEST(CaseBlocks, ScansAgreeWithThePlainLoopBeforeAnUnreadablePage)
-{
-    GuardedPages ga, gb;
-    std::mt19937 rng(17);
-    check_case_scans_of<unsigned char>(ga, gb, rng);
-    check_case_scans_of<char16_t>(ga, gb, rng);
-}
-#endif
 
 }  // namespace

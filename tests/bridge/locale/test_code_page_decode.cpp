@@ -205,10 +205,12 @@ TEST(CodePageDecode, AsciiLengthsMatchThePlainFormBeforeAnUnreadablePage)
 // bytes below 0x80 are their units, none of them begins a two-byte character.
 TEST(CodePageDecode, AsciiBytesAreWholeCharacters)
 {
-    for (const tvx::CodePageTables *cp : locale_code_pages())
-        if (cp->ascii_same)
-            for (int b = 0; b < 0x80; ++b)
-                EXPECT_FALSE(cp->lead[b]) << cp->number << " " << b;
+    for (const tvx::CodePageTables *cp : locale_code_pages()) {
+        if (!cp->ascii_same)
+            continue;
+        for (int b = 0; b < 0x80; ++b)
+            EXPECT_FALSE(cp->lead[b]) << cp->number << " " << b;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Locale names and categories: expansion, combined names, wide names, limits,
-// and the locale-dependent case, space and decimal point.
+// and the locale-dependent case and white space (the decimal point is with
+// the numbers).
 #include <gtest/gtest.h>
 #include <tavix/tavix.h>
+
+#include "every_locale.h"
 
 #include <cstdlib>
 #include <string>
@@ -213,40 +216,27 @@ TEST(Locale, EachCategoryKeepsItsName)
     set(TAVIX_LC_ALL, "C");
 }
 
-// Every name returned for a locale, with its ANSI and its OEM code page, set
-// again must come back unchanged, but for the locales whose customary country
-// name is no country key.
+// Every locale's name, with its ANSI and its OEM code page, set again must
+// come back unchanged, but for the locales whose customary country name is no
+// country key.
 TEST(Locale, ReturnedNamesAreAcceptedAgain)
 {
     const std::vector<std::string> not_keys = {"Czech Republic", "Slovakia"};
-    int accepted = 0, total = 0;
-    const char *keys[][2] = {
-        {"chh", "hkg"}, {"chs", "chn"}, {"chi", "sgp"}, {"cht", "twn"}, {"csy", "cze"}, {"dan", "dnk"},
-        {"nlb", "bel"}, {"nld", "nld"}, {"ena", "aus"}, {"enc", "can"}, {"eni", "irl"}, {"enz", "nzl"},
-        {"eng", "gbr"}, {"enu", "usa"}, {"fin", "fin"}, {"frb", "bel"}, {"frc", "can"}, {"fra", "fra"},
-        {"frs", "che"}, {"dea", "aut"}, {"deu", "deu"}, {"des", "che"}, {"ell", "grc"}, {"hun", "hun"},
-        {"isl", "isl"}, {"ita", "ita"}, {"its", "che"}, {"jpn", "jpn"}, {"kor", "kor"}, {"nor", "nor"},
-        {"non", "nor"}, {"plk", "pol"}, {"ptb", "bra"}, {"ptg", "prt"}, {"rus", "rus"}, {"sky", "svk"},
-        {"esm", "mex"}, {"esn", "esp"}, {"esp", "esp"}, {"sve", "swe"}, {"trk", "tur"}};
-    for (const auto &key : keys) {
+    for (const LocaleKeys &key : kEveryLocale) {
         for (const char *cp : {".ACP", ".OCP"}) {
-            std::string asked = std::string(key[0]) + "_" + key[1] + cp;
+            std::string asked = std::string(key.language) + "_" + key.country + cp;
             SCOPED_TRACE(asked);
             std::string name = set(TAVIX_LC_ALL, asked.c_str());
             ASSERT_NE(name, "(null)");
-            ++total;
             // Another name in between, so the expansion memory does not answer.
-            set(TAVIX_LC_ALL, std::string(key[0]) == "deu" ? "enu" : "deu");
+            set(TAVIX_LC_ALL, std::string(key.language) == "deu" ? "enu" : "deu");
             std::string again = set(TAVIX_LC_ALL, name.c_str());
             bool expect_refused = false;
             for (const auto &country : not_keys)
                 expect_refused |= name.find("_" + country + ".") != std::string::npos;
             EXPECT_EQ(again, expect_refused ? "(null)" : name);
-            accepted += again == name;
         }
     }
-    EXPECT_EQ(total, 82);
-    std::printf("returned names accepted again: %d of %d\n", accepted, total);
     set(TAVIX_LC_ALL, "C");
 }
 
@@ -386,20 +376,6 @@ TEST(Locale, WhiteSpaceFollowsCtype)
         EXPECT_EQ(Strtol(r.narrow, nullptr, 10), r.narrow_value);
         EXPECT_EQ(Wcstol(r.wide, nullptr, 10), r.wide_value);
     }
-    set(TAVIX_LC_ALL, "C");
-}
-
-TEST(Locale, DecimalPointFollowsNumeric)
-{
-    char16_t wide[] = u"1,5";
-    EXPECT_EQ(Strtod("1,5", nullptr), 1.0);
-    ASSERT_NE(Setlocale(TAVIX_LC_NUMERIC, "german"), nullptr);
-    EXPECT_EQ(Strtod("1,5", nullptr), 1.5);
-    EXPECT_EQ(Wcstod(wide, nullptr), 1.5);
-    EXPECT_EQ(Strtod("1.5", nullptr), 1.0);
-    ASSERT_NE(Setlocale(TAVIX_LC_CTYPE, "german"), nullptr);  // LC_CTYPE does not decide it
-    ASSERT_NE(Setlocale(TAVIX_LC_NUMERIC, "english"), nullptr);
-    EXPECT_EQ(Strtod("1,5", nullptr), 1.0);
     set(TAVIX_LC_ALL, "C");
 }
 

@@ -160,22 +160,6 @@ TEST(Memicmp, FoldsToLowerAndNeverStopsAtZero)
     }
 }
 
-// Each position of a long buffer, so the difference falls in every lane of
-// a word and in the tail.
-TEST(Memicmp, FindsADifferenceAtEveryPosition)
-{
-    std::string a(40, 'q'), b(40, 'Q');
-    for (std::size_t at = 0; at < a.size(); ++at) {
-        SCOPED_TRACE(at);
-        std::string x = a, y = b;
-        x[at] = 'M';
-        y[at] = 'n';
-        EXPECT_EQ(_Memicmp(x.data(), y.data(), 40), -1);
-        EXPECT_EQ(_Memicmp(y.data(), x.data(), 40), 1);
-        EXPECT_EQ(_Memicmp(x.data(), y.data(), static_cast<uint32_t>(at)), 0);
-    }
-}
-
 // Short buffers are handled in whole blocks that may reach past the count
 // (never past the page): every length up to 300 at every alignment, ending
 // 0 to 31 bytes before an unreadable page, against byte loops.

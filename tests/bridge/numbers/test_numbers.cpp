@@ -317,18 +317,39 @@ TEST_F(NumbersInGerman, WideTextNarrowsThroughTheCodePage)
         expect_wide(c);
 }
 
-// LC_NUMERIC alone: the decimal comma, with the white space of "C".
-TEST(NumbersInCategories, OnlyTheDecimalPointFromLcNumeric)
+// Each category alone: the decimal point is LC_NUMERIC's, the white space
+// LC_CTYPE's.
+TEST(NumbersInCategories, DecimalPointFromLcNumericWhiteSpaceFromLcCtype)
 {
-    ASSERT_NE(Setlocale(TAVIX_LC_NUMERIC, "German"), nullptr);
-    const DoubleCase cases[] = {{" \t1,5", 1.5, 5, false}, {"\xA0" "1,5", 0.0, 0, false}};
-    for (const DoubleCase &c : cases) {
-        SCOPED_TRACE(c.text);
-        expect_double(c.text, Strtod, c);
-        expect_double(widen(c.text), Wcstod, c);
+    struct Row {
+        const char *ctype, *numeric;
+        DoubleCase number;
+    };
+    const Row rows[] = {
+        {"C", "C", {"1,5", 1.0, 1, false}},
+        {"C", "german", {"1,5", 1.5, 3, false}},
+        {"C", "german", {"1.5", 1.0, 1, false}},
+        {"C", "german", {" \t1,5", 1.5, 5, false}},
+        {"C", "german", {"\xA0" "1,5", 0.0, 0, false}},
+        {"german", "C", {"\xA0" "1,5", 1.0, 2, false}},
+        {"german", "english", {"1,5", 1.0, 1, false}},
+    };
+    // Set in both orders, so that neither category's change may touch what
+    // the other gives.
+    for (const Row &r : rows) {
+        for (const int32_t first : {TAVIX_LC_CTYPE, TAVIX_LC_NUMERIC}) {
+            SCOPED_TRACE(testing::Message() << r.ctype << " / " << r.numeric << ": " << r.number.text);
+            const bool ctype_first = first == TAVIX_LC_CTYPE;
+            ASSERT_NE(Setlocale(first, ctype_first ? r.ctype : r.numeric), nullptr);
+            ASSERT_NE(Setlocale(ctype_first ? TAVIX_LC_NUMERIC : TAVIX_LC_CTYPE, ctype_first ? r.numeric : r.ctype),
+                      nullptr);
+            expect_double(r.number.text, Strtod, r.number);
+            expect_double(widen(r.number.text), Wcstod, r.number);
+        }
     }
-    char *end = nullptr;
-    EXPECT_EQ(Strtol(" 12", &end, 10), 12);
+    Setlocale(TAVIX_LC_ALL, "C");
+    ASSERT_NE(Setlocale(TAVIX_LC_NUMERIC, "german"), nullptr);
+    EXPECT_EQ(Strtol(" 12", nullptr, 10), 12);
     Setlocale(TAVIX_LC_ALL, "C");
 }
 

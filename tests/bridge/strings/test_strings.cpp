@@ -309,7 +309,7 @@ TEST(Str, WideAgreesWithANaiveSearchOnPeriodicInputs)
 TEST(Str, WideIgnoresWhatLiesPastTheTerminator)
 {
     std::mt19937 rng(3);
-    for (const std::u16string needle : {W("ab"), W("abc"), W("ba"), W("bab")}) {
+    for (const std::u16string &needle : {W("ab"), W("abc"), W("ba"), W("bab")}) {
         for (std::size_t start = 0; start < 16; ++start) {
             for (std::size_t len = 0; len < 40; ++len) {
                 std::u16string hay;
@@ -331,7 +331,7 @@ TEST(Str, WidePairsBeforeAnUnreadablePage)
 {
     GuardedPages page;
     std::mt19937 rng(5);
-    for (const std::u16string needle : {W("ab"), W("abc")}) {
+    for (const std::u16string &needle : {W("ab"), W("abc")}) {
         for (std::size_t len = 0; len <= 300; ++len) {
             std::u16string hay;
             for (std::size_t i = 0; i < len; ++i)
@@ -404,8 +404,9 @@ void check_spans(char16_t *s, const std::u16string &str, const std::u16string &s
     while (end < str.size() && set.find(str[end]) == std::u16string::npos)
         ++end;
     ASSERT_EQ(at(s, Wcstok(s, set.c_str())), in < str.size() ? long(in) : -1);
-    if (end < str.size())
+    if (end < str.size()) {
         ASSERT_EQ(s[end], 0);  // the delimiter that ends the token
+    }
 }
 
 // Sets from a few units to a few hundred, low and high units mixed, so that

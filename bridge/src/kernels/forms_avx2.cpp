@@ -1,11 +1,27 @@
 // SPDX-License-Identifier: MIT
-// The AVX2 kernels. This file alone is built with AVX2 (and BMI, BMI2)
-// instructions; nothing here runs before the dispatcher has seen the CPU
-// support them.
-#include "kernels/wide_vec.h"
+// The AVX2 level's forms (AVX2 with BMI and BMI2): the wide kernels of
+// wide_vec.h over 32-byte vectors, the case-blind comparisons over the
+// 32-byte blocks of ascii_avx2.h. Each must give what the plain level's form
+// gives; each reads what its template says. Nothing here runs before the
+// probe has seen the CPU run all three instruction sets.
+#include "kernels/ascii_blocks.h"
+#include "kernels/dispatch.h"
+#include "kernels/fold_constants.h"
+#include "kernels/wide.h"
+#include "locale/state.h"
+#include "unit_access.h"
 
-#if !defined(TVX_SANITIZED)
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+#if defined(TVX_AVX2)
 #include <immintrin.h>
+
+TVX_AVX2_BEGIN
+#include "kernels/ascii_avx2.h"
+#include "kernels/case_forms.h"
+#include "kernels/wide_vec.h"
 
 namespace tvx {
 namespace {
@@ -47,10 +63,20 @@ struct Avx2 {
     static std::size_t lowest(std::uint32_t m) noexcept { return _tzcnt_u32(m); }
 };
 
-}  // namespace
+const Forms table = {Level::avx2, wide_forms<Avx2>, ascii::case_forms<ascii::Avx2Blocks>};
 
-extern const WideKernels avx2_table = kernels_for<Avx2>;
+}  // namespace
+}  // namespace tvx
+TVX_AVX2_END
+
+namespace tvx {
+
+extern const Forms *const detail::avx2_forms = &table;
 
 }  // namespace tvx
+
+#else
+
+extern const tvx::Forms *const tvx::detail::avx2_forms = nullptr;
 
 #endif

@@ -1,11 +1,23 @@
 // SPDX-License-Identifier: MIT
-// The baseline vector kernels: SSE2, always there on x86-64.
-#include "kernels/wide_vec.h"
+// The SSE2 level's forms, what CPUs without AVX2 run: the wide kernels of
+// wide_vec.h over 16-byte vectors, the case-blind comparisons over the
+// 16-byte blocks of ascii_blocks.h. Each must give what the plain level's
+// form gives; each reads what its template says.
+#include "kernels/ascii_blocks.h"
+#include "kernels/dispatch.h"
+#include "kernels/wide.h"
+#include "locale/state.h"
+#include "unit_access.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 
 #if defined(TVX_SSE2)
 #include <emmintrin.h>
 
-#include <bit>
+#include "kernels/case_forms.h"
+#include "kernels/wide_vec.h"
 
 namespace tvx {
 namespace {
@@ -35,14 +47,16 @@ struct Sse2 {
     static std::size_t lowest(std::uint32_t m) noexcept { return static_cast<unsigned>(std::countr_zero(m)); }
 };
 
+const Forms table = {Level::sse2, wide_forms<Sse2>, ascii::case_forms<ascii::Sse2Blocks>};
+
 }  // namespace
 
-const WideKernels *sse2_kernels() noexcept { return &kernels_for<Sse2>; }
+extern const Forms *const detail::sse2_forms = &table;
 
 }  // namespace tvx
 
 #else
 
-const tvx::WideKernels *tvx::sse2_kernels() noexcept { return nullptr; }
+extern const tvx::Forms *const tvx::detail::sse2_forms = nullptr;
 
 #endif

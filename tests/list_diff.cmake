@@ -1,0 +1,26 @@
+# SPDX-License-Identifier: MIT
+# tavix_list_diff(<out> EXPECTED <items>... ACTUAL <items>...): sets out to
+# what the actual items lack of the expected ones and hold beyond them, as
+# "missing: a, b\n    extra: c", or to nothing when both hold the same items.
+function(tavix_list_diff out)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXPECTED;ACTUAL")
+    set(want ${arg_EXPECTED})
+    set(have ${arg_ACTUAL})
+    list(SORT want)
+    list(SORT have)
+    if(want STREQUAL have)
+        set(${out} "" PARENT_SCOPE)
+        return()
+    endif()
+    set(missing ${want})
+    set(extra ${have})
+    if(have)
+        list(REMOVE_ITEM missing ${have})
+    endif()
+    if(want)
+        list(REMOVE_ITEM extra ${want})
+    endif()
+    string(JOIN ", " missing ${missing})
+    string(JOIN ", " extra ${extra})
+    set(${out} "missing: ${missing}\n    extra: ${extra}" PARENT_SCOPE)
+endfunction()
