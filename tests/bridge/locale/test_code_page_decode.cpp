@@ -64,8 +64,9 @@ void expect_same(const tvx::CodePageTables &cp, const char *s, std::size_t max_c
     ASSERT_TRUE(std::equal(want.begin(), want.begin() + written, got.begin()))
         << cp.number << " max " << max_chars << " cap " << cap;
     ASSERT_EQ(got[cap], u'#') << "wrote past its room";
-    if (n <= cap)
+    if (n <= cap) {
         ASSERT_EQ(got_ascii, want_ascii) << cp.number << " max " << max_chars << " cap " << cap;
+    }
 }
 
 TEST(CodePageDecode, MatchesThePlainFormBeforeAnUnreadablePage)
@@ -149,8 +150,9 @@ TEST(CodePageDecode, PairsMatchThePlainFormBeforeAnUnreadablePage)
                         auto got = cp->decode_pair(x, y, max_chars, got_x.data(), got_y.data(), cap);
                         ASSERT_EQ(got.na, want.na);
                         ASSERT_EQ(got.nb, want.nb);
-                        if (got.na <= cap && got.nb <= cap)
+                        if (got.na <= cap && got.nb <= cap) {
                             ASSERT_EQ(got.ascii, want.ascii);
+                        }
                         ASSERT_TRUE(std::equal(want_x.begin(), want_x.begin() + std::min(want.na, cap), got_x.begin()));
                         ASSERT_TRUE(std::equal(want_y.begin(), want_y.begin() + std::min(want.nb, cap), got_y.begin()));
                         ASSERT_EQ(got_x[cap], u'#') << "wrote past its room";
