@@ -82,8 +82,7 @@ int compare_kana_types(const char16_t *a, int32_t na, const char16_t *b, int32_t
         return kana_types_differ<true>(a, na, b, nb);
     auto length = [](const char16_t *s, int32_t n) {
         if (n < 0)
-            for (n = 0; s[n] != 0; ++n) {
-            }
+            for (n = 0; s[n] != 0; ++n) {}
         return n;
     };
     return kana_types_differ<false>(a, length(a, na), b, length(b, nb));

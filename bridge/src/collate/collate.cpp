@@ -137,8 +137,8 @@ int32_t terminated_copy(const char *&s, std::size_t n, char (&cut)[N]) noexcept
 // ASCII text goes over as its bytes, each a character in every code page.
 // The platform is quickest on terminated text, so short text cut by the
 // count goes over as a terminated copy.
-int32_t collate_ascii(const tvx::plat::Collator &coll, const char *a, std::size_t na, const char *b,
-                      std::size_t nb, std::size_t count, bool ignore_case) noexcept
+int32_t collate_ascii(const tvx::plat::Collator &coll, const char *a, std::size_t na, const char *b, std::size_t nb,
+                      std::size_t count, bool ignore_case) noexcept
 {
     char cut_a[256], cut_b[256];
     int32_t la = na == count ? terminated_copy(a, na, cut_a) : -1;
@@ -230,8 +230,9 @@ void wide_lengths(const char16_t *a, const char16_t *b, std::size_t max, std::si
                 // Each ends here, at max, or goes on alone.
                 auto end = [n, in, max](__m128i z, const char16_t *s) {
                     unsigned at = static_cast<unsigned>(_mm_movemask_epi8(z)) & in;
-                    return at ? n + static_cast<unsigned>(__builtin_ctz(at)) / 2
-                              : in != 0xFFFF ? max : n + 8 + tvx::wk::wnlen(s + n + 8, max - n - 8);
+                    return at          ? n + static_cast<unsigned>(__builtin_ctz(at)) / 2
+                        : in != 0xFFFF ? max
+                                       : n + 8 + tvx::wk::wnlen(s + n + 8, max - n - 8);
                 };
                 na = end(za, a);
                 nb = end(zb, b);
@@ -277,8 +278,9 @@ bool ends_at(const char16_t *s, std::size_t n, std::size_t count) noexcept
     return compare(coll, Text(a, count), Text(b, count), case_of(ignore_case, true));
 }
 
-int32_t collate_wide(const tvx::plat::Collator &coll, const char16_t *a, const char16_t *b, std::size_t count,
-                     bool ignore_case) noexcept
+__attribute__((always_inline)) inline int32_t collate_wide(const tvx::plat::Collator &coll, const char16_t *a,
+                                                           const char16_t *b, std::size_t count,
+                                                           bool ignore_case) noexcept
 {
     std::size_t na, nb;
     if ((reinterpret_cast<std::uintptr_t>(a) | reinterpret_cast<std::uintptr_t>(b)) % alignof(char16_t) != 0 ||

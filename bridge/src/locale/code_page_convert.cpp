@@ -41,8 +41,7 @@ std::size_t CodePageTables::decode_plain(const char *s, std::size_t max_chars, c
 }
 
 CodePageTables::Pair CodePageTables::decode_pair_plain(const char *a, const char *b, std::size_t max_chars,
-                                                       char16_t *out_a, char16_t *out_b,
-                                                       std::size_t cap) const noexcept
+                                                       char16_t *out_a, char16_t *out_b, std::size_t cap) const noexcept
 {
     bool ascii_a, ascii_b;
     std::size_t na = decode_plain(a, max_chars, out_a, cap, ascii_a);
@@ -83,8 +82,7 @@ public:
     explicit Blocks(const CodePageTables &cp) noexcept
         : lead_(cp.lead), decoded_(cp.decoded), pairs_(cp.pairs.get()), lo0_(at(cp.lead_first[0])),
           span0_(at(cp.lead_span[0])), lo1_(at(cp.lead_first[1])), span1_(at(cp.lead_span[1]))
-    {
-    }
+    {}
 
     static constexpr bool kTwoByte = TwoByte;
 
@@ -95,7 +93,7 @@ public:
         if (!TwoByte)
             return false;
         return (_mm_movemask_epi8(leads(v)) & 0x5555) == 0x5555 &&
-               _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())) == 0;
+            _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())) == 0;
     }
 
     // The units of the eight pairs of lead and trail in v.
@@ -139,8 +137,7 @@ public:
             return take < 16 ? kEnded : kGoOn;
         }
         if (zeros != 0) {  // the text's last few characters: quicker one at a time
-            while (at.n < max_chars && one(at, out, SIZE_MAX)) {
-            }
+            while (at.n < max_chars && one(at, out, SIZE_MAX)) {}
             return kEnded;
         }
         // Two-byte characters from the start, up to the first even place
@@ -198,7 +195,10 @@ private:
     {
         return _mm_cmpeq_epi8(_mm_subs_epu8(_mm_sub_epi8(v, lo), span), _mm_setzero_si128());
     }
-    __m128i leads(__m128i v) const noexcept { return _mm_or_si128(in_range(v, lo0_, span0_), in_range(v, lo1_, span1_)); }
+    __m128i leads(__m128i v) const noexcept
+    {
+        return _mm_or_si128(in_range(v, lo0_, span0_), in_range(v, lo1_, span1_));
+    }
 
     // The first upto bytes of v, each a character of its own.
     void widen(Place &at, __m128i v, std::size_t upto, char16_t *out) const noexcept
@@ -208,8 +208,8 @@ private:
         store(out + at.n + 8, _mm_unpackhi_epi8(v, zero));
         __m128i other = v;  // high bytes, and the controls where those move
         if (!AsciiSame)
-            other = _mm_or_si128(other, _mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)),
-                                                     _mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F))));
+            other = _mm_or_si128(
+                other, _mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F))));
         for (unsigned look = static_cast<unsigned>(_mm_movemask_epi8(other)) & first_bits(upto); look;
              look &= look - 1) {
             unsigned i = static_cast<unsigned>(__builtin_ctz(look));
@@ -360,8 +360,8 @@ CodePageTables::Pair decode_pair_by(const Blocks &blocks, const char *a, const c
 
 // The steps of one kind of page, each kind a function of its own.
 template <bool TwoByte, bool AsciiSame>
-std::size_t decode_as(const CodePageTables &cp, const char *s, std::size_t max_chars, char16_t *out,
-                      std::size_t cap, bool &ascii) noexcept
+std::size_t decode_as(const CodePageTables &cp, const char *s, std::size_t max_chars, char16_t *out, std::size_t cap,
+                      bool &ascii) noexcept
 {
     const Blocks<TwoByte, AsciiSame> blocks(cp);
     return decode_from(blocks, {reinterpret_cast<const unsigned char *>(s), 0, true}, max_chars, out, cap, ascii);
@@ -404,8 +404,8 @@ std::size_t CodePageTables::decode(const char *s, std::size_t max_chars, char16_
     }
 }
 
-CodePageTables::Pair CodePageTables::decode_pair(const char *a, const char *b, std::size_t max_chars,
-                                                 char16_t *out_a, char16_t *out_b, std::size_t cap) const noexcept
+CodePageTables::Pair CodePageTables::decode_pair(const char *a, const char *b, std::size_t max_chars, char16_t *out_a,
+                                                 char16_t *out_b, std::size_t cap) const noexcept
 {
     switch (kind_of(*this)) {
     case 0:
@@ -528,8 +528,8 @@ std::size_t CodePageTables::decode(const char *s, std::size_t max_chars, char16_
     return decode_plain(s, max_chars, out, cap, ascii);
 }
 
-CodePageTables::Pair CodePageTables::decode_pair(const char *a, const char *b, std::size_t max_chars,
-                                                 char16_t *out_a, char16_t *out_b, std::size_t cap) const noexcept
+CodePageTables::Pair CodePageTables::decode_pair(const char *a, const char *b, std::size_t max_chars, char16_t *out_a,
+                                                 char16_t *out_b, std::size_t cap) const noexcept
 {
     return decode_pair_plain(a, b, max_chars, out_a, out_b, cap);
 }
