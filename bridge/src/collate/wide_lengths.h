@@ -53,7 +53,8 @@ inline bool short_lengths(const char16_t *a, const char16_t *b, std::size_t max,
 // The lengths of a and b, each at most max units, side by side a block at
 // a time while the blocks of both lie in their pages; beyond, each as
 // wk::wnlen reads it.
-inline void wide_lengths(const char16_t *a, const char16_t *b, std::size_t max, std::size_t &na, std::size_t &nb) noexcept
+inline void wide_lengths(const char16_t *a, const char16_t *b, std::size_t max, std::size_t &na,
+                         std::size_t &nb) noexcept
 {
     std::size_t n = 0;
 #if defined(TVX_SSE2)
