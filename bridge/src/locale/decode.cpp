@@ -71,9 +71,9 @@ struct Place {
 // with room for 16 units. A block without lead bytes is widened at once and
 // only its other bytes looked up; a block that starts with two-byte
 // characters is looked up a pair at a time as far as they go; a block with
-// lead bytes elsewhere is widened up to the first of them, and its other
-// characters are taken one at a time, as are those of a text that ends in
-// the block. Built for the page's kind, so that no step asks it again; it
+// lead bytes elsewhere is widened up to the first of them, where the next
+// step starts. The last few characters of a text that ends in a block are
+// taken one at a time. No step reads past its block. Built for the page's kind, so that no step asks it again; it
 // copies what it reads of the tables, so that they stay in registers across
 // the stores into out, which might alias anything.
 template <bool TwoByte, bool AsciiSame>
@@ -118,15 +118,12 @@ public:
         return _mm_add_epi16(u, _mm_and_si128(none, _mm_set1_epi16(-2)));
     }
 
-    // kStopped: before a lead byte in the block's last place, whose trail
-    // the step was not to read.
-    enum Outcome { kGoOn, kEnded, kStopped };
+    enum Outcome { kGoOn, kEnded };
 
     // One step over the block v at at, writing from out[at.n]; at most
-    // max_chars characters in all. A two-byte character at the block's end
-    // takes its trail past it only when past is true.
-    __attribute__((always_inline)) Outcome step(Place &at, __m128i v, std::size_t max_chars, char16_t *out,
-                                                bool past) const noexcept
+    // max_chars characters in all.
+    __attribute__((always_inline)) Outcome step(Place &at, __m128i v, std::size_t max_chars,
+                                                char16_t *out) const noexcept
     {
         unsigned zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())));
         std::size_t end = zeros ? static_cast<std::size_t>(__builtin_ctz(zeros)) : 16;
@@ -149,17 +146,15 @@ public:
             at.p += pair_bytes;
             at.n += pair_bytes / 2;
             at.ascii = false;
-            return (pair_bytes == end && end < 16) || at.n == max_chars ? kEnded : kGoOn;
+            return at.n == max_chars ? kEnded : kGoOn;
         }
-        const unsigned char *block_end = at.p + 16;
-        widen(at, v, static_cast<std::size_t>(__builtin_ctz(lead)), out);
-        while (at.p < block_end && at.n < max_chars) {
-            if (!past && at.p + 1 == block_end && lead_[*at.p])
-                return kStopped;
-            if (!one(at, out, SIZE_MAX))
-                return kEnded;
+        if (std::size_t first = static_cast<std::size_t>(__builtin_ctz(lead))) {
+            widen(at, v, first, out);
+            return kGoOn;
         }
-        return at.n < max_chars ? kGoOn : kEnded;
+        // A lead first with room for one character only: that one on its own.
+        one(at, out, SIZE_MAX);
+        return at.n == max_chars ? kEnded : kGoOn;
     }
 
     // The character at at on its own; false at the terminator.
@@ -290,7 +285,7 @@ __attribute__((always_inline)) inline std::size_t decode_from(const Blocks &bloc
             if (room < 16 || at.n + 16 > cap || at.n >= max_chars)
                 continue;
             const unsigned char *from = at.p;
-            if (blocks.step(at, load(at.p), max_chars, out, true) == Blocks::kEnded)
+            if (blocks.step(at, load(at.p), max_chars, out) == Blocks::kEnded)
                 break;
             room -= std::min<std::size_t>(room, at.p - from);
             continue;
@@ -332,23 +327,22 @@ CodePageTables::Pair decode_pair_by(const Blocks &blocks, const char *a, const c
             // Where the texts part, most often near their ends: a step each
             // on the blocks at hand.
             Place bt{q, at.n, at.ascii};
-            bool ended_a = blocks.step(at, v, max_chars, out_a, true) == Blocks::kEnded;
-            bool ended_b = blocks.step(bt, w, max_chars, out_b, true) == Blocks::kEnded;
+            bool ended_a = blocks.step(at, v, max_chars, out_a) == Blocks::kEnded;
+            bool ended_b = blocks.step(bt, w, max_chars, out_b) == Blocks::kEnded;
             bool ascii_a = at.ascii, ascii_b = bt.ascii;
             std::size_t na = ended_a ? at.n : decode_from(blocks, at, max_chars, out_a, cap, ascii_a);
             std::size_t nb = ended_b ? bt.n : decode_from(blocks, bt, max_chars, out_b, cap, ascii_b);
             return {na, nb, ascii_a && ascii_b};
         }
         std::size_t n = at.n;
-        auto o = blocks.step(at, v, max_chars, out_a, false);  // past the block the texts may differ
-        // A step writes at most 16 units, into room for them.
+        // A step reads nothing past the block the two share, and writes at
+        // most 16 units, into room for them.
+        auto o = blocks.step(at, v, max_chars, out_a);
         store(out_b + n, _mm_loadu_si128(reinterpret_cast<const __m128i *>(out_a + n)));
         store(out_b + n + 8, _mm_loadu_si128(reinterpret_cast<const __m128i *>(out_a + n + 8)));
         q += at.p - from;
         if (o == Blocks::kEnded)
             return {at.n, at.n, at.ascii};
-        if (o == Blocks::kStopped)
-            break;
         room -= at.p - from;
     }
     Place bt{q, at.n, at.ascii};
