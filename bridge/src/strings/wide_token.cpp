@@ -6,7 +6,7 @@
 
 namespace {
 
-TVX_TOKEN_TLS thread_local char16_t *position = nullptr;  // where this thread's Wcstok goes on, apart from Strtok
+thread_local char16_t *position = nullptr;  // where this thread's Wcstok goes on, apart from Strtok
 
 }  // namespace
 
