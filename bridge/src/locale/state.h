@@ -14,6 +14,7 @@ class Collator;
 }
 struct CodePageTables;
 struct CtypeTables;
+struct PairFolds;
 
 // What LC_CTYPE gives the exports that consult it. The "C" tables cover
 // ASCII only and leave the wide tables null.
@@ -29,6 +30,7 @@ struct CtypeView {
     const char16_t *wide_upper = nullptr;  // 65536 entries
     const uint8_t *wide_space = nullptr;  // bitmap of 65536 units
     const CodePageTables *code_page = nullptr;  // null in "C": bytes map to equal units
+    const PairFolds *pairs = nullptr;  // the case-blind scans' folds outside "C" (case_folds.h)
 
     bool operator==(const CtypeView &) const = default;
 };
