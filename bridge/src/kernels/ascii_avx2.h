@@ -106,22 +106,11 @@ TVX_VECTOR_STEP unsigned stops32(const Unit *a, const Unit *b, const PairFolds *
 template <bool Terminated, typename Unit>
 TVX_VECTOR_STEP Head head_avx2(const Unit *a, const Unit *b) noexcept
 {
-    using L = Wide<Unit>;
     if (!head_fits(a, b)) [[unlikely]]
         return {0, 0, 0, false};
-    __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(a));
-    __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b));
-    __m256i fx = lower32<Unit>(x), fy = lower32<Unit>(y);
-    __m256i go = L::eq(fx, fy);  // as go_lanes32
-    if (Terminated)
-        go = L::min(go, x);
-    Head h{zero_lanes32<Unit>(go), 0, 0, true};
-    if constexpr (sizeof(Unit) == 1) {
-        h.ge = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_max_epu8(fx, fy), fx)));
-        h.le = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(fx, fy), fx)));
-    }
-    return h;
+    return {stops32<Fold::ascii, Terminated>(a, b, nullptr), 0, 0, true};
 }
+
 // The first stop in the four blocks from a and b, in units; four blocks of
 // units where there is none.
 template <Fold F, bool Terminated, typename Unit>
@@ -265,7 +254,7 @@ TVX_VECTOR_STEP bool head_stop32(const Unit *a, const Unit *b, std::size_t n, st
 
 // The AVX2 level's blocks, as ascii_blocks.h gives SSE2's.
 struct Avx2Blocks {
-    static constexpr bool kBlocks = true;
+    static constexpr bool kBlocks = true, kHeadOrders = false;
     template <bool Terminated, typename Unit>
     static TVX_VECTOR_STEP Head head(const Unit *a, const Unit *b) noexcept
     {

@@ -117,17 +117,16 @@ TVX_VECTOR_STEP __m128i pair_bit(__m128i x, const PairFolds &p) noexcept
 }
 
 // All ones in the lanes of the 16 bytes from a and b where the comparison
-// goes on. By the pairs, x alone is folded: the case bit may differ only
-// where x is one of a pair, in either case.
+// goes on. x alone is folded: the case bit may differ only where x, in
+// either case, is a letter (or one of a pair).
 template <Fold F, bool Terminated, typename Unit>
 __attribute__((always_inline)) inline __m128i block_goes_on(const Unit *a, const Unit *b, const PairFolds *p) noexcept
 {
     using L = Lanes<Unit>;
     __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a));
     __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b));
-    __m128i go = F == Fold::ascii
-        ? L::eq(_mm_or_si128(x, case_bit<Unit>(x, 'A')), _mm_or_si128(y, case_bit<Unit>(y, 'A')))
-        : L::eq(_mm_andnot_si128(pair_bit<Unit>(x, *p), _mm_xor_si128(x, y)), _mm_setzero_si128());
+    __m128i bit = F == Fold::ascii ? case_bit<Unit>(_mm_or_si128(x, L::splat(0x20)), 'a') : pair_bit<Unit>(x, *p);
+    __m128i go = L::eq(_mm_andnot_si128(bit, _mm_xor_si128(x, y)), _mm_setzero_si128());
     if (Terminated)
         go = _mm_andnot_si128(L::eq(x, _mm_setzero_si128()), go);
     return go;
@@ -161,7 +160,18 @@ std::size_t scan_sse2(const Unit *a, const Unit *b, std::size_t n, const PairFol
     if constexpr (Terminated) {
         for (;;) {
             std::size_t in_a = blocks_in_page(a + i), in_b = blocks_in_page(b + i);
-            for (std::size_t k = in_a < in_b ? in_a : in_b; k && i < n; --k, i += units)
+            std::size_t k = in_a < in_b ? in_a : in_b;
+            for (; k >= 2 && i < n; k -= 2, i += 2 * units) {  // two blocks, one test
+                __m128i go0 = block_goes_on<F, true>(a + i, b + i, p);
+                __m128i go1 = block_goes_on<F, true>(a + i + units, b + i + units, p);
+                if (_mm_movemask_epi8(_mm_and_si128(go0, go1)) != 0xFFFF) {
+                    unsigned m = ~(static_cast<unsigned>(_mm_movemask_epi8(go0)) |
+                                   static_cast<unsigned>(_mm_movemask_epi8(go1)) << 16);
+                    std::size_t at = i + unit_of<Unit>(m);
+                    return at < n ? at : n;
+                }
+            }
+            for (; k && i < n; --k, i += units)
                 if (unsigned m = block_stops<F, true>(a + i, b + i, p)) {
                     std::size_t at = i + unit_of<Unit>(m);
                     return at < n ? at : n;
@@ -190,9 +200,9 @@ std::size_t scan_sse2(const Unit *a, const Unit *b, std::size_t n, const PairFol
 // The first 32 bytes of a comparison folding as "C" does, read at once where
 // both pages hold them, as they do for most short strings: a bit per byte
 // where the comparison stops (none: all 32 go on), or not read at all. For
-// bytes also a bit per byte where the first string's folded byte is at
-// least (ge) and at most (le) the second's, so that the stop needs no
-// second read.
+// bytes, where the level's Blocks say kHeadOrders, also a bit per byte
+// where the first string's folded byte is at least (ge) and at most (le)
+// the second's, so that the stop needs no second read.
 struct Head {
     unsigned stops, ge, le;
     bool read;
@@ -208,28 +218,19 @@ inline bool head_fits(const void *a, const void *b) noexcept
 }
 
 #if defined(TVX_SSE2)
+// The stops alone: the order at a stop costs less read again than built for
+// every byte here (ordered false).
 template <bool Terminated, typename Unit>
 __attribute__((always_inline)) inline Head head_sse2(const Unit *a, const Unit *b) noexcept
 {
-    using L = Lanes<Unit>;
     if (!head_fits(a, b)) [[unlikely]]
         return {0, 0, 0, false};
-    Head h{0, 0, 0, true};
-    for (int k = 0; k < 2; ++k) {
-        const Unit *p = a + k * 16 / sizeof(Unit), *q = b + k * 16 / sizeof(Unit);
-        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(q));
-        __m128i fx = _mm_or_si128(x, case_bit<Unit>(x, 'A')), fy = _mm_or_si128(y, case_bit<Unit>(y, 'A'));
-        __m128i go = L::eq(fx, fy);
-        if (Terminated)
-            go = _mm_andnot_si128(L::eq(x, _mm_setzero_si128()), go);
-        h.stops |= (~static_cast<unsigned>(_mm_movemask_epi8(go)) & 0xFFFF) << 16 * k;
-        if constexpr (sizeof(Unit) == 1) {
-            h.ge |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(fx, fy), fx))) << 16 * k;
-            h.le |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(fx, fy), fx))) << 16 * k;
-        }
-    }
-    return h;
+    constexpr std::size_t units = 16 / sizeof(Unit);
+    unsigned go = static_cast<unsigned>(_mm_movemask_epi8(block_goes_on<Fold::ascii, Terminated>(a, b, nullptr))) |
+                  static_cast<unsigned>(_mm_movemask_epi8(
+                      block_goes_on<Fold::ascii, Terminated>(a + units, b + units, nullptr)))
+                      << 16;
+    return {~go, 0, 0, true};
 }
 #endif
 
@@ -280,7 +281,7 @@ TVX_VECTOR_STEP std::size_t first_stop(const Unit *a, const Unit *b, std::size_t
 // the long scan. The plain level reads no head and scans with the plain
 // loop,
 struct PlainBlocks {
-    static constexpr bool kBlocks = false;
+    static constexpr bool kBlocks = false, kHeadOrders = false;
     template <bool Terminated, typename Unit>
     static Head head(const Unit *, const Unit *) noexcept
     {
@@ -302,7 +303,7 @@ struct PlainBlocks {
 #if defined(TVX_SSE2)
 // SSE2 its 16-byte blocks.
 struct Sse2Blocks {
-    static constexpr bool kBlocks = true;
+    static constexpr bool kBlocks = true, kHeadOrders = false;
     template <bool Terminated, typename Unit>
     static TVX_VECTOR_STEP Head head(const Unit *a, const Unit *b) noexcept
     {

@@ -18,6 +18,8 @@
 //   scan<F, Terminated>(a, b, n, p)           first_stop_plain, in blocks
 //   kBlocks                                   whether head_stop and scan
 //                                             read blocks at all
+//   kHeadOrders                               whether head gives the order
+//                                             of the bytes at its stop
 #pragma once
 
 namespace tvx::ascii {
@@ -31,16 +33,27 @@ constexpr std::size_t kUnbounded = SIZE_MAX;
 
 inline std::int32_t order(unsigned char a, unsigned char b) noexcept { return a < b ? -1 : 1; }
 
-// The order of the "C" head's stop at: for bytes in the head's bits, for
-// wide units from the units, read again.
-TVX_VECTOR_STEP std::int32_t c_order(const Head &h, const unsigned char *, const unsigned char *,
+// The order of the "C" head's stop at: for bytes in the head's bits where
+// it has them, else from the units, read again.
+template <bool HeadOrders>
+TVX_VECTOR_STEP std::int32_t c_order(const Head &h, const unsigned char *a, const unsigned char *b,
                                      std::size_t at) noexcept
 {
-    return static_cast<std::int32_t>(h.ge >> at & 1) - static_cast<std::int32_t>(h.le >> at & 1);
+    if constexpr (HeadOrders)
+        return static_cast<std::int32_t>(h.ge >> at & 1) - static_cast<std::int32_t>(h.le >> at & 1);
+    unsigned char x = a[at], y = b[at];
+    if (x == y)  // two terminators, as equal strings end
+        return 0;
+    x = fold(x), y = fold(y);
+    return (x > y) - (x < y);
 }
+template <bool HeadOrders>
 TVX_VECTOR_STEP std::int32_t c_order(const Head &, const char16_t *a, const char16_t *b, std::size_t at) noexcept
 {
-    return std::int32_t{fold(read_unit(a + at))} - std::int32_t{fold(read_unit(b + at))};
+    char16_t x = read_unit(a + at), y = read_unit(b + at);
+    if (x == y)  // two terminators, as equal strings end
+        return 0;
+    return std::int32_t{fold(x)} - std::int32_t{fold(y)};
 }
 
 // The locale's fold of a unit, by its table (ascii::fold in "C").
@@ -171,7 +184,7 @@ struct CaseBlind {
         if (h.read) [[likely]] {
             if (h.stops) [[likely]] {
                 std::size_t at_stop = static_cast<unsigned>(__builtin_ctz(h.stops)) / sizeof(Unit);
-                return at_stop >= n ? 0 : c_order(h, a, b, at_stop);
+                return at_stop >= n ? 0 : c_order<B::kHeadOrders>(h, a, b, at_stop);
             }
             if (n <= kSeen)
                 return 0;

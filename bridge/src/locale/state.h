@@ -49,9 +49,17 @@ struct LocaleSetting {
 // What LC_CTYPE gives for the tables of a setting, or for "C" when null.
 CtypeView ctype_view(const CtypeTables *tables) noexcept;
 
+// Hidden where the format has visibility, so that every use reads the
+// setting straight from the library's own data, not through its GOT.
+#if defined(__ELF__)
+#define TVX_OWN_DATA __attribute__((visibility("hidden")))
+#else
+#define TVX_OWN_DATA
+#endif
+
 namespace detail {
-extern const LocaleSetting c_setting;  // every consulted category "C"
-extern std::atomic<const LocaleSetting *> current;  // c_setting or one the changes published
+extern const LocaleSetting c_setting TVX_OWN_DATA;  // every consulted category "C"
+extern std::atomic<const LocaleSetting *> current TVX_OWN_DATA;  // c_setting or one the changes published
 }  // namespace detail
 
 // Held by a locale-dependent export for as long as it reads the locale: one

@@ -39,6 +39,7 @@ TVX_AVX2_BEGIN
 namespace {
 // Out of line, so that the tests' baseline code may call them.
 struct Avx2Calls {
+    static constexpr bool kHeadOrders = tvx::ascii::Avx2Blocks::kHeadOrders;
     template <bool Terminated, typename Unit>
     [[gnu::noinline]] static Head head(const Unit *a, const Unit *b)
     {
@@ -102,9 +103,10 @@ const Tables &western() { static const Tables t(false); return t; }
 const Tables &turkish() { static const Tables t(true); return t; }
 
 // The first stop within the "C" heads of the comparisons of a and b, and
-// the order of the folded bytes there, against the plain loop.
+// the order of the folded bytes there where the head gives it, against the
+// plain loop.
 template <bool Terminated, typename Unit>
-void check_head(const tvx::ascii::Head &h, const Unit *a, const Unit *b)
+void check_head(const tvx::ascii::Head &h, const Unit *a, const Unit *b, bool ordered)
 {
     constexpr std::size_t units = 32 / sizeof(Unit);
     EXPECT_EQ(h.read, tvx::page_room(a) >= 32 && tvx::page_room(b) >= 32);
@@ -112,7 +114,7 @@ void check_head(const tvx::ascii::Head &h, const Unit *a, const Unit *b)
         return;
     std::size_t at = h.stops ? static_cast<std::size_t>(__builtin_ctz(h.stops)) / sizeof(Unit) : units;
     EXPECT_EQ(at, (tvx::ascii::first_stop_plain<Fold::ascii, Terminated>(a, b, units, nullptr)));
-    if (sizeof(Unit) == 1 && at < units) {
+    if (ordered && sizeof(Unit) == 1 && at < units) {
         unsigned x = tvx::ascii::fold(a[at]), y = tvx::ascii::fold(b[at]);
         EXPECT_EQ(h.ge >> at & 1, x >= y ? 1u : 0u) << at;
         EXPECT_EQ(h.le >> at & 1, x <= y ? 1u : 0u) << at;
@@ -155,8 +157,8 @@ void check_case_scans(const GuardedPages &ga, const GuardedPages &gb, const tvx:
             if constexpr (F == Fold::ascii) {
                 SCOPED_TRACE(testing::Message() << "head, terminated " << Terminated << " unit " << sizeof(Unit)
                                                 << " len " << len);
-                check_head<Terminated>(L::template head<Terminated>(a, b), a, b);
-                check_head<Terminated>(L::template head<Terminated>(b, a), b, a);
+                check_head<Terminated>(L::template head<Terminated>(a, b), a, b, L::kHeadOrders);
+                check_head<Terminated>(L::template head<Terminated>(b, a), b, a, L::kHeadOrders);
             }
             for (std::size_t n : {len + 1, len, static_cast<std::size_t>(rng() % (len + 2)), SIZE_MAX}) {
                 if (!Terminated && n > len + 1)
