@@ -47,6 +47,12 @@ struct Sse2 {
         Vec low = _mm_min_epu8(_mm_packs_epi16(a, b), _mm_packs_epi16(c, d));
         return static_cast<Mask>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, _mm_setzero_si128())));
     }
+    static Mask any_zero8(Vec a, Vec b, Vec c, Vec d, Vec e, Vec f, Vec g, Vec h) noexcept
+    {
+        Vec low = _mm_min_epu8(_mm_min_epu8(_mm_packs_epi16(a, b), _mm_packs_epi16(c, d)),
+                               _mm_min_epu8(_mm_packs_epi16(e, f), _mm_packs_epi16(g, h)));
+        return static_cast<Mask>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, _mm_setzero_si128())));
+    }
     static Mask zero_units(Vec a, Vec b) noexcept
     {
         return static_cast<Mask>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_packs_epi16(a, b), _mm_setzero_si128())));

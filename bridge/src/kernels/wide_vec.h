@@ -129,13 +129,25 @@ struct Kernels {
         } else if (Mask m = zeros(keep(at(p))) >> (addr(s) - p)) {
             return s + first(m);
         }
-        for (p += B; p < limit && (p & (4 * B - 1)); p += B)
+        // Then 128 bytes at a time, which no page's end divides.
+        constexpr std::uintptr_t kRun = 128, kEights = kRun / B / 4;
+        for (p += B; p < limit && (p & (kRun - 1)); p += B)
             if (Mask m = zeros(keep(at(p))))
                 return unit_at(p) + first(m);
-        for (; p < limit; p += 4 * B) {
+        for (; p < limit; p += kRun) {
             Vec k0 = keep(at(p)), k1 = keep(at(p + B)), k2 = keep(at(p + 2 * B)), k3 = keep(at(p + 3 * B));
-            if (V::any_zero4(k0, k1, k2, k3))
-                return unit_at(p) + first4(k0, k1, k2, k3);
+            if constexpr (kEights == 1) {
+                if (V::any_zero4(k0, k1, k2, k3))
+                    return unit_at(p) + first4(k0, k1, k2, k3);
+            } else {
+                std::uintptr_t q = p + 4 * B;
+                Vec k4 = keep(at(q)), k5 = keep(at(q + B)), k6 = keep(at(q + 2 * B)), k7 = keep(at(q + 3 * B));
+                if (V::any_zero8(k0, k1, k2, k3, k4, k5, k6, k7)) [[unlikely]] {
+                    if (V::any_zero4(k0, k1, k2, k3))
+                        return unit_at(p) + first4(k0, k1, k2, k3);
+                    return unit_at(q) + first4(k4, k5, k6, k7);
+                }
+            }
         }
         return nullptr;
     }
