@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -99,6 +100,15 @@ void PlaceDialog(QWidget *dialog, const QWidget *owner, int flags, QPoint design
 // The arithmetic of PlaceDialog in twips, for any metrics and screen.
 QPoint PlacedTopLeft(QPoint ownerTwips, QPoint designedTwips, QSize dialogTwips, QSize screenTwips,
                      const FrameMetrics &metrics, Twips twips, int flags);
+
+// The top left corner, in pixels, of a window of frame size outer beside
+// another whose frame is beside: to its right, top edges level, or below it,
+// left edges level, when the screen (its available area) has no room to the
+// right; the side with more room when neither has. Always on the screen.
+QPoint BesideTopLeft(const QRect &beside, QSize outer, const QRect &screen);
+// Moves a top-level window beside another (the main window); a window not
+// shown yet is taken to have the other's frame.
+void PlaceBeside(QWidget *window, const QWidget *beside);
 
 // --- Input readers ----------------------------------------------------------
 

@@ -76,3 +76,22 @@ void PlaceDialog(QWidget *dialog, const QWidget *owner, int flags, QPoint design
                       twipsOf(outer), twipsOf(QSize(screen.right() + 1, screen.bottom() + 1)), metrics, twips, flags);
     dialog->move(int(std::lround(at.x() / twips.perPixelX)), int(std::lround(at.y() / twips.perPixelY)));
 }
+
+QPoint BesideTopLeft(const QRect &beside, QSize outer, const QRect &screen)
+{
+    const int right = screen.right() - beside.right();  // room beside the frame
+    const int below = screen.bottom() - beside.bottom();
+    const bool toRight = right >= outer.width() || (below < outer.height() && right >= below);
+    QPoint at = toRight ? QPoint(beside.right() + 1, beside.top()) : QPoint(beside.left(), beside.bottom() + 1);
+    at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - outer.width())));
+    at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - outer.height())));
+    return at;
+}
+
+void PlaceBeside(QWidget *window, const QWidget *beside)
+{
+    QSize outer = window->frameGeometry().size();
+    if (!window->isVisible())
+        outer = window->size() + beside->frameGeometry().size() - beside->size();
+    window->move(BesideTopLeft(beside->frameGeometry(), outer, beside->screen()->availableGeometry()));
+}

@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "Binding.h"
 #include "Module1.h"
+#include "TextBoxes.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QTextDocument>
 
 #include <cstring>
-#include <limits>
-#include <optional>
 #include <utility>
 
 QByteArray StorageBytes(const QString &text)
@@ -155,69 +152,6 @@ QString TextFromPointer(const void *address, bool wide)
 
 namespace {
 
-class LineBox : public QLineEdit {
-public:
-    LineBox()
-    {
-        setMaxLength(std::numeric_limits<int>::max());
-        connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
-            kept_.reset();
-            if (cut_)
-                return;
-            if (qsizetype nul = FirstNul(text); nul >= 0)
-                setText(text.left(nul));
-        });
-        connect(this, &QLineEdit::selectionChanged, this, [this] { kept_.reset(); });
-    }
-
-    // Text already cut at its NUL, as SetText hands it over.
-    void SetCut(const QString &text)
-    {
-        cut_ = true;
-        setText(text);
-        cut_ = false;
-    }
-
-protected:
-    // The box drops its selection when it loses the focus; keep it for the
-    // return, when the box would otherwise select all or nothing.
-    void focusOutEvent(QFocusEvent *event) override
-    {
-        std::optional<std::pair<int, int>> kept;
-        if (hasSelectedText())
-            kept.emplace(selectionStart(), selectionLength());
-        QLineEdit::focusOutEvent(event);
-        kept_ = kept;
-    }
-    void focusInEvent(QFocusEvent *event) override
-    {
-        const auto kept = kept_;
-        QLineEdit::focusInEvent(event);
-        if (kept && event->reason() != Qt::MouseFocusReason)
-            setSelection(kept->first, kept->second);
-    }
-
-private:
-    std::optional<std::pair<int, int>> kept_;
-    bool cut_ = false;
-};
-
-class TextBox : public QPlainTextEdit {
-public:
-    TextBox()
-    {
-        connect(this, &QPlainTextEdit::textChanged, this, [this] {
-            const QString text = document()->toRawText();
-            if (qsizetype nul = FirstNul(text); nul >= 0) {
-                QTextCursor cut(document());
-                cut.setPosition(int(nul));
-                cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-                cut.removeSelectedText();
-            }
-        });
-    }
-};
-
 bool IsPairAt(const QString &text, qsizetype i)
 {
     return i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
@@ -288,10 +222,6 @@ QString TextOf(const QWidget *box)
         return UpToNul(combo->currentText());
     return {};
 }
-
-QLineEdit *NewLineBox() { return new LineBox; }
-
-QPlainTextEdit *NewTextBox() { return new TextBox; }
 
 qsizetype TextIndex(const QString &typed, qsizetype units, bool wide)
 {

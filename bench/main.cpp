@@ -54,6 +54,6 @@ int main(int argc, char **argv)
     window.Load();  // ends the bench when the library is missing
     window.show();
     if (QApplication::arguments().contains(QStringLiteral("--record-window")))
-        RecordWindow::Show();
+        RecordWindow::Show(&window);
     return app.exec();
 }

@@ -96,7 +96,7 @@ wndMain::wndMain()
     optLP->setObjectName(QStringLiteral("optLP"));
     optSBA->setObjectName(QStringLiteral("optSBA"));
     BuildMenu();
-    RecordWindow::AddShortcut(this);  // no control or menu item of its own
+    RecordWindow::AddShortcut(this, this);  // no control or menu item of its own
 
     connect(chkUCS, &QCheckBox::toggled, this, &wndMain::chkUCS_Click);
     connect(optLP, &QRadioButton::toggled, this, &wndMain::optLP_Click);
@@ -166,7 +166,7 @@ FunctionDialog *wndMain::LoadFunctionDialog()
     FunctionDialog *dialog = LoadDialog(cbxCFunction->currentText(), this, settings);
     if (dialog) {
         RecordExecutes(*dialog);
-        RecordWindow::AddShortcut(dialog);
+        RecordWindow::AddShortcut(dialog, this);
     }
     return dialog;
 }

@@ -42,7 +42,7 @@ auto loop(std::vector<std::basic_string<Unit>> texts, Convert convert)
 }
 
 // The conversions are ahead of the C library's and stay within 1.10 of it.
-constexpr double kKeep = 1.10;
+const perf::Goal kKeep{1.10, "the conversion's own reading of the text costs more than the C library's"};
 
 void register_set(const std::vector<std::string> &texts, const std::string &name, bool integers)
 {

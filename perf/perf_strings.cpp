@@ -5,6 +5,7 @@
 // number of bytes (16 characters each for the short size), so a time ratio
 // below 1 means more bytes per second than the peer.
 #include "peer_ratio.h"
+#include "sizes.h"
 
 #include <tavix/tavix.h>
 
@@ -79,20 +80,11 @@ auto timed(std::size_t units, F f)
     };
 }
 
-struct Size {
-    std::size_t bytes;  // 0: the short size
-    std::string name;
-    template <class C>
-    std::size_t units() const
-    {
-        return bytes == 0 ? 16 : bytes / sizeof(C);
-    }
-};
-
-const Size kSizes[] = {{0, "16"}, {4096, "4KiB"}, {1 << 20, "1MiB"}};
+using perf::kSizes;
+using perf::Size;
 
 template <class A, class B, class FA, class FB>
-void pair(const char *ours, const char *peer, const Size &size, FA fa, FB fb, double goal = 0)
+void pair(const char *ours, const char *peer, const Size &size, FA fa, FB fb, perf::Goal goal = {})
 {
     perf::compare(ours, peer, size.name, timed<A>(size.units<A>(), fa), timed<B>(size.units<B>(), fb), goal);
 }
@@ -112,13 +104,16 @@ auto timed_on(std::shared_ptr<Input<C>> in, F f)
     };
 }
 
+const perf::Goal kForward{1.15, "the export's own call on top of the C library's"};
+const perf::Goal kPerToken{1.0, "the per-thread position costs more than strtok_r's caller-held one"};
+
 // Our export and the C library's function on the same arguments and the
 // same buffers; at the short size, where the call itself is most of the
 // time, within 1.15.
 #define NARROW_AS(label, ours, peer, body)                                                              \
     perf::compare(label, #peer, size.name, timed_on(in, [](Input<char> &in) { auto f = ours; return body; }), \
                   timed_on(in, [](Input<char> &in) { auto f = [](auto... a) { return peer(a...); }; return body; }), \
-                  size.bytes == 0 ? 1.15 : 0)
+                  size.bytes == 0 ? kForward : perf::Goal{})
 #define NARROW(ours, peer, body) NARROW_AS(#ours, ours, peer, body)
 
 void narrow(const Size &size)
@@ -166,7 +161,8 @@ void wide(const Size &size)
                              [](I &in) { return Wcsstr(in.words.data(), in.needle.c_str()); },
                              [](I &in) { return u_strstr(in.words.data(), in.needle.c_str()); });
     pair<char16_t, char>("Wcsstr", "strstr", size, [](I &in) { return Wcsstr(in.words.data(), in.needle.c_str()); },
-                         [](B &in) { return std::strstr(in.words.data(), in.needle.c_str()); });
+                         [](B &in) { return std::strstr(in.words.data(), in.needle.c_str()); },
+                         {2.0, "a search over twice the bytes should cost at most twice the time"});
     pair<char16_t, wchar_t>("Wcsstr", "wcsstr", size,
                             [](I &in) { return Wcsstr(in.words.data(), in.needle.c_str()); },
                             [](L &in) { return std::wcsstr(in.words.data(), in.needle.c_str()); });
@@ -213,13 +209,13 @@ void tokens(const Size &size)
         for (char *t = Strtok(in.fresh_tokens(), " "); t; t = Strtok(nullptr, " "))
             ++k;
         return k;
-    }), strtok_r_peer, 1.0);
+    }), strtok_r_peer, kPerToken);
     perf::compare("Wcstok_tokens", "strtok_r", size.name, timed<char16_t>(units, [](Input<char16_t> &in) {
         std::size_t k = 0;
         for (char16_t *t = Wcstok(in.fresh_tokens(), u" "); t; t = Wcstok(nullptr, u" "))
             ++k;
         return k;
-    }), strtok_r_peer, 1.0);
+    }), strtok_r_peer, kPerToken);
     pair<char16_t, char16_t>(
         "Wcstok", "u_strtok_r", size,
         [](Input<char16_t> &in) { std::size_t k = 0; for (char16_t *t = Wcstok(in.fresh_tokens(), u" "); t; t = Wcstok(nullptr, u" ")) ++k; return k; },
@@ -238,7 +234,8 @@ void spans_64k()
     const Size size{1 << 16, "64KiB"};
     pair<char16_t, char16_t>("Wcsspn", "u_strspn", size,
                              [](Input<char16_t> &in) { return Wcsspn(in.spanned.data(), in.set.c_str()); },
-                             [](Input<char16_t> &in) { return u_strspn(in.spanned.data(), in.set.c_str()); });
+                             [](Input<char16_t> &in) { return u_strspn(in.spanned.data(), in.set.c_str()); },
+                             {0.10, "a set of 16 units should be a look-up, not a scan of the set per unit"});
     pair<char16_t, char16_t>("Wcscspn", "u_strcspn", size,
                              [](Input<char16_t> &in) { return Wcscspn(in.text.data(), u"zyxwvutsrq"); },
                              [](Input<char16_t> &in) { return u_strcspn(in.text.data(), u"zyxwvutsrq"); });
@@ -257,8 +254,9 @@ void periodic()
             state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * units * 2));
         };
     };
-    perf::compare("Wcsstr_periodic_10n", "Wcsstr_periodic_n", "n=8KiB", run(40960), run(4096));
-    perf::compare("Wcsstr_periodic_10n", "Wcsstr_periodic_n", "n=200KiB", run(1024000), run(102400));
+    const perf::Goal linear{12, "a search that backs up on a periodic needle grows faster than its haystack"};
+    perf::compare("Wcsstr_periodic_10n", "Wcsstr_periodic_n", "n=8KiB", run(40960), run(4096), linear);
+    perf::compare("Wcsstr_periodic_10n", "Wcsstr_periodic_n", "n=200KiB", run(1024000), run(102400), linear);
 }
 
 }  // namespace

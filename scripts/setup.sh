@@ -22,6 +22,10 @@ packages=(
     mono-mcs mono-runtime
     # the Python package's tests: pip in a virtual environment, offline, from Debian's wheels
     python3-venv python3-setuptools-whl python3-wheel-whl
+    # scripts/perf.sh: localedef and the locale sources for the peers' glibc locales
+    locales
+    # scripts/perf.sh: the chart of every ratio against its goal
+    gnuplot-nox
 )
 foreign=()
 case "${1:-}" in

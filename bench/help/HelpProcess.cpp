@@ -22,6 +22,13 @@ int RunHelpViewer(int &argc, char **argv)
     HelpViewer viewer(nullptr);
     auto perform = [&viewer](const QString &line) {
         const QString command = line.section(u' ', 0, 0);
+        if (command == QLatin1String("beside")) {
+            const QStringList n = line.split(u' ', Qt::SkipEmptyParts);
+            if (n.size() == 7)
+                viewer.PlaceBeside(QRect(n[1].toInt(), n[2].toInt(), n[3].toInt(), n[4].toInt()),
+                                   QSize(n[5].toInt(), n[6].toInt()));
+            return;
+        }
         if (command == QLatin1String("3"))
             viewer.ShowContents(line.section(u' ', 1));
         else if (command == QLatin1String("4"))
@@ -31,7 +38,7 @@ int RunHelpViewer(int &argc, char **argv)
             return;
         } else
             return;
-        viewer.show();
+        viewer.ShowBeside();
         viewer.raise();
         viewer.activateWindow();
     };

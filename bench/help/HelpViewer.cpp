@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "help/HelpViewer.h"
 
+#include "Module1.h"
+#include "help/TopicDocument.h"
+
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
@@ -38,8 +43,10 @@ QString AnchorOf(const QString &title) { return title.trimmed().toLower(); }
 }  // namespace
 
 HelpViewer::HelpViewer(QWidget *owner)
-    : QWidget(owner, Qt::Window), txtSearch(new QLineEdit), lbxTopics(new QListWidget), txtTopic(new QTextBrowser)
+    : QMainWindow(owner), txtSearch(new QLineEdit), lbxTopics(new QListWidget), txtTopic(new QTextBrowser)
 {
+    static const bool documents = (QAccessible::installFactory(TopicDocument::Factory), true);
+    Q_UNUSED(documents);
     setObjectName(QStringLiteral("HelpViewer"));
     auto *lblSearch = new QLabel(QStringLiteral("&Search:"));
     lblSearch->setBuddy(txtSearch);
@@ -61,13 +68,28 @@ HelpViewer::HelpViewer(QWidget *owner)
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     connect(find, &QShortcut::activated, txtSearch, [this] { txtSearch->setFocus(Qt::ShortcutFocusReason); });
 
-    auto *layout = new QGridLayout(this);
+    auto *client = new QWidget;
+    auto *layout = new QGridLayout(client);
     layout->addWidget(lblSearch, 0, 0);
     layout->addWidget(txtSearch, 1, 0);
     layout->addWidget(lbxTopics, 2, 0);
     layout->addWidget(txtTopic, 0, 1, 3, 1);
     layout->setColumnStretch(1, 1);
-    resize(760, 560);
+    setCentralWidget(client);
+    resize(600, 480);
+}
+
+void HelpViewer::PlaceBeside(const QRect &beside, QSize frameAdds)
+{
+    beside_ = beside;
+    frameAdds_ = frameAdds;
+}
+
+void HelpViewer::ShowBeside()
+{
+    if (!isVisible() && beside_.isValid())
+        move(BesideTopLeft(beside_, size() + frameAdds_, screen()->availableGeometry()));
+    show();
 }
 
 void HelpViewer::ShowContents(const QString &file)
@@ -135,6 +157,7 @@ void HelpViewer::lbxTopics_CurrentRowChanged(int row)
     if (row < 0 || row >= topics_.size())
         return;
     txtTopic->setMarkdown(topics_[row].markdown);
+    txtTopic->setAccessibleName(topics_[row].title);
     // The topic in the title, so that it can be told from the task bar.
     setWindowTitle(row == 0 ? title_ : title_ + QStringLiteral(" - ") + topics_[row].title);
 }
@@ -193,6 +216,16 @@ void HelpComponent::ShowHelp()
         if (!viewer_->waitForStarted())
             return;
     }
+    const QRect frame = owner_->frameGeometry();
+    const QSize adds = frame.size() - owner_->size();
+    viewer_->write(QStringLiteral("beside %1 %2 %3 %4 %5 %6\n")
+                       .arg(frame.x())
+                       .arg(frame.y())
+                       .arg(frame.width())
+                       .arg(frame.height())
+                       .arg(adds.width())
+                       .arg(adds.height())
+                       .toUtf8());
     if (HelpCommand == HELP_CONTENTS)
         viewer_->write(QStringLiteral("3 %1\n").arg(HelpFile).toUtf8());
     else if (HelpCommand == HELP_HELPONHELP)

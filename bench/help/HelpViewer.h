@@ -7,14 +7,14 @@
 
 #include <QList>
 #include <QString>
-#include <QWidget>
+#include <QMainWindow>
 
 class QLineEdit;
 class QListWidget;
 class QProcess;
 class QTextBrowser;
 
-class HelpViewer : public QWidget {
+class HelpViewer : public QMainWindow {
     Q_OBJECT
 public:
     explicit HelpViewer(QWidget *owner);
@@ -24,6 +24,12 @@ public:
     void ShowContents(const QString &file);
     // The viewer's own instructions.
     void ShowHelpOnHelp();
+    // Where the window goes when it is shown, not being shown already:
+    // beside a window whose frame is beside (the bench's main window), taking
+    // its own frame to add what that one's adds to its client area.
+    void PlaceBeside(const QRect &beside, QSize frameAdds);
+    // Shows the window, placed as PlaceBeside said unless it was shown already.
+    void ShowBeside();
 
     // Topics of the file shown, contents first.
     QStringList Topics() const;
@@ -48,11 +54,15 @@ private:
 
     QList<Topic> topics_;
     QString title_;
+    QRect beside_;
+    QSize frameAdds_;
 };
 
 // The viewer process: the bench's own program started with this option reads
 // one command a line from its standard input ("3 <file>", "4", "2") and ends
-// on 2 or when the bench's end closes that input.
+// on 2 or when the bench's end closes that input. Before 3 or 4 the bench
+// says where its main window is: "beside <x> <y> <width> <height> <frame
+// width> <frame height>", its frame and what the frame adds to the client area.
 inline constexpr const char *kHelpViewerOption = "--help-viewer";
 int RunHelpViewer(int &argc, char **argv);
 

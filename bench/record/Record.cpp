@@ -16,7 +16,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QSet>
 
+#include <cctype>
 #include <cmath>
 
 namespace {
@@ -54,6 +56,41 @@ QByteArray Boxes(const QList<BoxState> &boxes, bool results)
         out += Quoted(box.name) + ':' + value.mid(1, value.size() - 2);
     }
     return out + '}';
+}
+
+// The first key that an object of the JSON text, which parses, holds twice;
+// empty text when none does. The parser keeps only one of them, so it is
+// looked for in the text itself: each string that a colon follows inside an
+// object is a key of the innermost object open there.
+QString DuplicateKey(const QByteArray &json)
+{
+    QList<bool> inObject;  // per open bracket: an object, not an array
+    QList<QSet<QString>> keys;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '{' || c == '[') {
+            inObject << (c == '{');
+            keys.emplaceBack();
+        } else if (c == '}' || c == ']') {
+            inObject.removeLast();
+            keys.removeLast();
+        } else if (c == '"') {
+            const qsizetype start = i;
+            for (++i; json[i] != '"'; ++i)
+                i += json[i] == '\\';
+            qsizetype next = i + 1;
+            while (next < json.size() && std::isspace(static_cast<unsigned char>(json[next])))
+                ++next;
+            if (inObject.isEmpty() || !inObject.last() || next == json.size() || json[next] != ':')
+                continue;
+            const QString key =
+                QJsonDocument::fromJson('[' + json.mid(start, i + 1 - start) + ']').array().first().toString();
+            if (keys.last().contains(key))
+                return key;
+            keys.last().insert(key);
+        }
+    }
+    return {};
 }
 
 // The fields of an entry, in the order they are written.
@@ -162,6 +199,13 @@ private:
 
 QString Escaped(const QString &text) { return QString::fromUtf8(Quoted(text)); }
 
+QString Shortened(const QString &text, qsizetype most)
+{
+    if (most < 0 || text.size() <= most)
+        return Escaped(text);
+    return Escaped(text.left(most)) + QStringLiteral("\u2026 (%1 units)").arg(text.size());
+}
+
 QString Entry::Path() const
 {
     return QStringLiteral("%1 %2").arg(passAsPointers ? QLatin1String("pointers") : QLatin1String("reference"),
@@ -173,16 +217,32 @@ bool BoxState::operator==(const BoxState &o) const
     return name == o.name && text == o.text && chosen == o.chosen && items == o.items && row == o.row;
 }
 
-QString BoxState::Shown() const
+QString BoxState::Shown(qsizetype most) const
 {
     if (kind == Kind::List) {
+        // Items as long as they fit in most units together, then their number.
         QStringList quoted;
-        for (const QString &item : items)
-            quoted << Escaped(item);
+        qsizetype used = 0;
+        for (const QString &item : items) {
+            if (most >= 0 && used >= most) {
+                quoted << QStringLiteral("\u2026 (%1 items)").arg(items.size());
+                break;
+            }
+            quoted << Shortened(item, most < 0 ? -1 : most - used);
+            used += item.size();
+        }
         return QStringLiteral("[%1] row %2").arg(quoted.join(QLatin1String(", "))).arg(row);
     }
-    return chosen ? Escaped(text) : QStringLiteral("(nothing chosen)");
+    return chosen ? Shortened(text, most) : QStringLiteral("(nothing chosen)");
 }
+
+namespace {
+
+// How much of a value the record window's line and its details show.
+constexpr qsizetype kSummaryUnits = 40;
+constexpr qsizetype kDetailUnits = 240;
+
+}  // namespace
 
 QString Entry::Summary() const
 {
@@ -193,7 +253,7 @@ QString Entry::Summary() const
     QStringList shown;
     for (const BoxState &box : after)
         if (box.result)
-            shown << box.name + u' ' + box.Shown();
+            shown << box.name + u' ' + box.Shown(kSummaryUnits);
     return line + shown.join(QLatin1String("; "));
 }
 
@@ -205,16 +265,17 @@ QString Entry::Details() const
           << QStringLiteral("path: %1").arg(Path()) << QStringLiteral("locale: %1").arg(locale)
           << QStringLiteral("error number before: %1").arg(errorBefore);
     for (const BoxState &box : before)
-        lines << QStringLiteral("%1 %2: %3").arg(box.result ? "shown" : "typed", box.name, box.Shown());
+        lines << QStringLiteral("%1 %2: %3").arg(box.result ? "shown" : "typed", box.name, box.Shown(kDetailUnits));
     for (const Question &q : questions)
-        lines << QStringLiteral("asked (%1): %2 - %3").arg(q.title, Escaped(q.text), q.yes ? "Yes" : "No");
+        lines << QStringLiteral("asked (%1): %2 - %3")
+                     .arg(q.title, Shortened(q.text, kDetailUnits), q.yes ? "Yes" : "No");
     for (const Message &m : messages)
-        lines << QStringLiteral("told (%1): %2").arg(m.title, Escaped(m.text));
+        lines << QStringLiteral("told (%1): %2").arg(m.title, Shortened(m.text, kDetailUnits));
     if (abandoned)
         lines << QStringLiteral("ended by No: nothing was called");
     lines << QStringLiteral("error number after: %1").arg(errorAfter);
     for (const BoxState &box : after)
-        lines << QStringLiteral("%1 %2: %3").arg(box.result ? "result" : "read", box.name, box.Shown());
+        lines << QStringLiteral("%1 %2: %3").arg(box.result ? "result" : "read", box.name, box.Shown(kDetailUnits));
     return lines.join(u'\n');
 }
 
@@ -296,6 +357,8 @@ std::optional<Entry> FromJsonLine(const QByteArray &line, QString *error)
         r.error = QStringLiteral("not JSON (%1 at column %2)").arg(parse.errorString()).arg(parse.offset + 1);
     else if (!document.isObject())
         r.error = QStringLiteral("not a JSON object");
+    else if (const QString key = DuplicateKey(line); !key.isNull())
+        r.error = QStringLiteral("the key \"%1\" appears twice").arg(key);
     r.object = document.object();
     for (auto it = r.object.begin(); r.error.isEmpty() && it != r.object.end(); ++it)
         if (!kFields.contains(it.key()))
@@ -372,6 +435,10 @@ std::optional<QList<Entry>> ReadRecord(const QString &path, QString *error)
         entry->line = number;
         entries << *entry;
     }
+    if (entries.isEmpty()) {
+        *error = QStringLiteral("no entries");
+        return std::nullopt;
+    }
     return entries;
 }
 
@@ -395,15 +462,64 @@ Record &Record::Session()
     return record;
 }
 
-void Record::Append(const Entry &entry)
+// Texts this long are kept once: a text that only the entry holds (a
+// multi-line box gives its text anew each time it is read) takes the place
+// of an equal one the record holds already, and so does a list's item (a
+// list box makes its items anew); one that a line box holds too costs
+// nothing more while the box keeps it, and serves the texts that come later.
+constexpr qsizetype kLongText = 4096;
+
+namespace {
+
+// Cheap to take at any length: the length and 64 units spread over the text.
+size_t Fingerprint(const QString &text)
 {
-    entries_ << entry;
-    emit Appended(entry);
+    size_t seed = qHash(text.size());
+    const qsizetype step = text.size() / 64;
+    for (qsizetype i = 0; i < 64; ++i)
+        seed = qHashMulti(seed, text[i * step].unicode());
+    return qHashMulti(seed, text.back().unicode());
+}
+
+}  // namespace
+
+void Record::Share(QString &text, bool made)
+{
+    if (text.size() < kLongText || storage_.contains(text.constData()))
+        return;
+    const size_t key = Fingerprint(text);
+    if (made || text.isDetached()) {
+        for (auto it = long_.constFind(key); it != long_.cend() && it.key() == key; ++it)
+            if (*it == text) {
+                text = *it;
+                return;
+            }
+    }
+    // Held here, the storage is neither freed nor changed in place: its
+    // address stays this text's.
+    long_.insert(key, text);
+    storage_.insert(text.constData());
+}
+
+void Record::Append(Entry entry)
+{
+    for (QList<BoxState> *side : {&entry.before, &entry.after})
+        for (BoxState &box : *side) {
+            Share(box.text, false);
+            for (QString &item : box.items)
+                Share(item, true);
+        }
+    const qsizetype row = entries_.size();
+    emit Appending(row);
+    entries_ << std::move(entry);
+    emit Appended(row);
 }
 
 void Record::Clear()
 {
     entries_.clear();
+    long_.clear();
+    storage_.clear();
     emit Cleared();
 }
 
@@ -462,7 +578,7 @@ private:
         entry_.after = Snapshot(dialog_);
         entry_.abandoned =
             std::any_of(entry_.questions.begin(), entry_.questions.end(), [](const Question &q) { return !q.yes; });
-        Record::Session().Append(entry_);
+        Record::Session().Append(std::move(entry_));
     }
 
     FunctionDialog &dialog_;

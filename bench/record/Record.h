@@ -6,8 +6,10 @@
 #pragma once
 
 #include <QDateTime>
+#include <QMultiHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -30,8 +32,9 @@ struct BoxState {
     int row = -1;  // list boxes: the current row
 
     bool operator==(const BoxState &other) const;
-    // The box's content as one line of text, for messages.
-    QString Shown() const;
+    // The box's content as one line of text, for messages; at most `most`
+    // units of each text, then its length, when given.
+    QString Shown(qsizetype most = -1) const;
 };
 
 struct Question {
@@ -61,9 +64,11 @@ struct Entry {
 
     // "pointers narrow", "reference wide": the calling path.
     QString Path() const;
-    // "strlen, pointers narrow: txtCount 3", the record window's line.
+    // "strlen, pointers narrow: txtCount 3", the record window's line; long
+    // values cut, with their length.
     QString Summary() const;
-    // Every field on its own line, for reading and copying.
+    // Every field on its own line, for reading; long values cut, with their
+    // length.
     QString Details() const;
 };
 
@@ -71,6 +76,9 @@ struct Entry {
 // other control units, unpaired surrogates, quotes and backslashes written
 // as the record file's escapes.
 QString Escaped(const QString &text);
+// Escaped, but of a text longer than most units only the first most, then
+// "… (n units)".
+QString Shortened(const QString &text, qsizetype most);
 
 // The boxes of a dialog in its reading order.
 QList<BoxState> Snapshot(const FunctionDialog &dialog);
@@ -83,25 +91,34 @@ QByteArray ToJsonLine(const Entry &entry);
 // nullopt and what is wrong with the line when it is not an entry.
 std::optional<Entry> FromJsonLine(const QByteArray &line, QString *error);
 // Every entry of a record file, or nothing and "line N: what is wrong" for
-// its first malformed line. Blank lines are allowed.
+// its first malformed line ("no entries" for a file without one). Blank
+// lines are allowed; a key twice in an object makes a line malformed.
 std::optional<QList<Entry>> ReadRecord(const QString &path, QString *error);
 bool WriteRecord(const QString &path, const QList<Entry> &entries, QString *error);
 
-// The session's record: every Execute of the bench's life, oldest first.
+// The session's record: every Execute of the bench's life, oldest first. A
+// long text is kept once however many boxes and entries hold it.
 class Record : public QObject {
     Q_OBJECT
 public:
     static Record &Session();
     const QList<Entry> &Entries() const { return entries_; }
-    void Append(const Entry &entry);
+    void Append(Entry entry);
     void Clear();
 
 signals:
-    void Appended(const Entry &entry);
+    // Around adding entry number row, for item models.
+    void Appending(qsizetype row);
+    void Appended(qsizetype row);
     void Cleared();
 
 private:
+    // made: the text was made anew for its box, whoever else holds it.
+    void Share(QString &text, bool made);
+
     QList<Entry> entries_;
+    QMultiHash<size_t, QString> long_;  // the long texts of the entries, by Fingerprint
+    QSet<const QChar *> storage_;  // theirs
 };
 
 // The current locale's name for LC_ALL, and setting it back from that name;

@@ -1,37 +1,72 @@
 // SPDX-License-Identifier: MIT
 #include "record/RecordWindow.h"
 
+#include "Module1.h"
 #include "Prompter.h"
 #include "record/Record.h"
 
+#include <QAbstractListModel>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<RecordWindow> theWindow;
 
+// The session's entries as a list, a line each, made when the view asks:
+// a new entry inserts one row, and nothing else is laid out again.
+class EntryList final : public QAbstractListModel {
+public:
+    explicit EntryList(QObject *parent) : QAbstractListModel(parent)
+    {
+        Record &record = Record::Session();
+        connect(&record, &Record::Appending, this, [this](qsizetype row) { beginInsertRows({}, int(row), int(row)); });
+        connect(&record, &Record::Appended, this, [this] { endInsertRows(); });
+        connect(&record, &Record::Cleared, this, [this] {
+            beginResetModel();
+            endResetModel();
+        });
+    }
+    int rowCount(const QModelIndex &parent) const override
+    {
+        return parent.isValid() ? 0 : int(Record::Session().Entries().size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        return Record::Session().Entries().at(index.row()).Summary();
+    }
+};
+
 }  // namespace
 
 RecordWindow::RecordWindow()
-    : QWidget(nullptr, Qt::Window), lbxEntries(new QListWidget), txtEntry(new QPlainTextEdit),
+    : QMainWindow(nullptr), lbxEntries(new QListView), txtEntry(new QPlainTextEdit),
       btnCopy(new QPushButton(QStringLiteral("&Copy"))), btnSave(new QPushButton(QStringLiteral("&Save...")))
 {
     setObjectName(QStringLiteral("RecordWindow"));
-    setWindowTitle(QStringLiteral("Tavix Record"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);  // the main window alone ends the bench
     lbxEntries->setObjectName(QStringLiteral("lbxEntries"));
     lbxEntries->setAccessibleName(QStringLiteral("Entries"));
+    lbxEntries->setModel(new EntryList(lbxEntries));
+    lbxEntries->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lbxEntries->setUniformItemSizes(true);  // no line is measured to lay out the list
+    lbxEntries->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lbxEntries->installEventFilter(this);
     txtEntry->setObjectName(QStringLiteral("txtEntry"));
     txtEntry->setAccessibleName(QStringLiteral("Entry"));
     txtEntry->setReadOnly(true);
@@ -39,32 +74,44 @@ RecordWindow::RecordWindow()
     btnCopy->setObjectName(QStringLiteral("btnCopy"));
     btnSave->setObjectName(QStringLiteral("btnSave"));
 
+    connect(lbxEntries->model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first) { Appended(first); });
+    connect(lbxEntries->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &RecordWindow::lbxEntries_CurrentChanged);
+    connect(lbxEntries->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &RecordWindow::lbxEntries_SelectionChanged);
+    connect(lbxEntries->model(), &QAbstractItemModel::modelReset, this, &RecordWindow::lbxEntries_CurrentChanged);
+    connect(btnCopy, &QPushButton::clicked, this, &RecordWindow::btnCopy_Click);
+    connect(btnSave, &QPushButton::clicked, this, &RecordWindow::btnSave_Click);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnCopy);
     buttons->addWidget(btnSave);
-    auto *layout = new QVBoxLayout(this);
+    auto *client = new QWidget;
+    auto *layout = new QVBoxLayout(client);
     layout->addWidget(lbxEntries, 2);
     layout->addWidget(txtEntry, 3);
     layout->addLayout(buttons);
-    resize(720, 520);
+    setCentralWidget(client);
+    resize(560, 440);
+    setWindowTitle(QStringLiteral("Tavix Record"));
 
-    for (const Entry &entry : Record::Session().Entries())
-        Add(entry);
-    connect(&Record::Session(), &Record::Appended, this, &RecordWindow::Add);
-    connect(&Record::Session(), &Record::Cleared, lbxEntries, &QListWidget::clear);
-    connect(lbxEntries, &QListWidget::currentRowChanged, this, &RecordWindow::lbxEntries_CurrentRowChanged);
-    connect(btnCopy, &QPushButton::clicked, this, &RecordWindow::btnCopy_Click);
-    connect(btnSave, &QPushButton::clicked, this, &RecordWindow::btnSave_Click);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
-    lbxEntries->setCurrentRow(lbxEntries->count() - 1);
-    btnCopy->setEnabled(lbxEntries->currentRow() >= 0);
+    const int rows = lbxEntries->model()->rowCount();
+    if (rows > 0)
+        lbxEntries->setCurrentIndex(lbxEntries->model()->index(rows - 1, 0));
+    lbxEntries->scrollToBottom();
+    lbxEntries_SelectionChanged();
+    lbxEntries->setFocus();
 }
 
-RecordWindow *RecordWindow::Show()
+RecordWindow *RecordWindow::Show(const QWidget *beside)
 {
     if (!theWindow)
         theWindow = new RecordWindow;
+    if (!theWindow->isVisible() && beside)
+        PlaceBeside(theWindow, beside);
     theWindow->show();
     theWindow->raise();
     theWindow->activateWindow();
@@ -75,40 +122,59 @@ RecordWindow *RecordWindow::Open() { return theWindow; }
 
 QKeySequence RecordWindow::Shortcut() { return QKeySequence(Qt::CTRL | Qt::Key_R); }
 
-void RecordWindow::AddShortcut(QWidget *owner)
+void RecordWindow::AddShortcut(QWidget *window, const QWidget *beside)
 {
-    auto *shortcut = new QShortcut(Shortcut(), owner);
-    connect(shortcut, &QShortcut::activated, [] { Show(); });
+    auto *shortcut = new QShortcut(Shortcut(), window);
+    connect(shortcut, &QShortcut::activated, [beside = QPointer<const QWidget>(beside)] { Show(beside); });
 }
 
-// The newest entry stays in view and chosen, unless the user chose another.
-void RecordWindow::Add(const Entry &entry)
+// The newest entry stays in view and current, unless the user chose another.
+void RecordWindow::Appended(int row)
 {
-    const bool followNewest = lbxEntries->currentRow() == lbxEntries->count() - 1;
-    lbxEntries->addItem(entry.Summary());
-    if (followNewest) {
-        lbxEntries->setCurrentRow(lbxEntries->count() - 1);
-        lbxEntries->scrollToBottom();
-    }
+    const QModelIndex current = lbxEntries->currentIndex();
+    if (current.isValid() && current.row() != row - 1)
+        return;
+    lbxEntries->setCurrentIndex(lbxEntries->model()->index(row, 0));
+    lbxEntries->scrollToBottom();
 }
 
-void RecordWindow::lbxEntries_CurrentRowChanged(int row)
+void RecordWindow::lbxEntries_CurrentChanged()
 {
+    const int row = lbxEntries->currentIndex().row();
     const QList<Entry> &entries = Record::Session().Entries();
     txtEntry->setPlainText(row >= 0 && row < entries.size() ? entries[row].Details() : QString());
-    btnCopy->setEnabled(row >= 0);
 }
 
-// The details as shown, then the entry's record line, so the copy can be
-// read and also pasted into a record file.
+void RecordWindow::lbxEntries_SelectionChanged() { btnCopy->setEnabled(lbxEntries->selectionModel()->hasSelection()); }
+
+QString RecordWindow::ChosenLines() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : lbxEntries->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    QByteArray lines;
+    const QList<Entry> &entries = Record::Session().Entries();
+    for (int row : rows)
+        lines += ToJsonLine(entries[row]) + '\n';
+    return QString::fromUtf8(lines);
+}
+
+// Ctrl+C in the list copies as Copy does, not the line it shows.
+bool RecordWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lbxEntries && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event) == QKeySequence::Copy) {
+        btnCopy_Click();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void RecordWindow::btnCopy_Click()
 {
-    const int row = lbxEntries->currentRow();
-    const QList<Entry> &entries = Record::Session().Entries();
-    if (row < 0 || row >= entries.size())
-        return;
-    QGuiApplication::clipboard()->setText(entries[row].Details() + u'\n' + QString::fromUtf8(ToJsonLine(entries[row])) +
-                                          u'\n');
+    if (lbxEntries->selectionModel()->hasSelection())
+        QGuiApplication::clipboard()->setText(ChosenLines());
 }
 
 void RecordWindow::btnSave_Click()

@@ -8,16 +8,20 @@
 #include "record/Record.h"
 #include "wndMain.h"
 
+#include <tavix/errors.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTextStream>
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -56,6 +60,27 @@ public:
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
     }
 };
+
+// The highest error number the library has.
+constexpr int32_t kLastErrorNumber = [] {
+    int32_t last = 0;
+#define E(number, name, message) last = number;
+    TAVIX_ERRORS(E)
+#undef E
+    return last;
+}();
+
+// Whether the library takes name for the whole locale; the locale and the
+// error number are as they were afterwards, so the check runs nothing.
+bool IsLocaleName(const QString &name)
+{
+    const QString now = CurrentLocale();
+    const int32_t error = Tavix::geterrno();
+    const bool known = SetCurrentLocale(name);
+    SetCurrentLocale(now);
+    Tavix::seterrno(error);
+    return known;
+}
 
 // The clock's dialog: its results can only keep their form, digits as digits.
 bool ReadsTheClock(const Entry &e) { return qstrcmp(DialogOf(e.function), "dlg_Strdate") == 0; }
@@ -128,7 +153,20 @@ QString Compare(const Entry &expected, const Entry &actual)
 
 QString CheckAgainstDialog(wndMain &main, const Entry &entry)
 {
-    std::unique_ptr<FunctionDialog> dialog(FactoryOf(DialogOf(entry.function))(&main));
+    const char *served = DialogOf(entry.function);
+    if (const int index = IndexOf(QLatin1String(served), entry.function); entry.functionIndex != index)
+        return QStringLiteral("field \"index\" is %1, but %2 is FunctionIndex %3 of %4")
+            .arg(entry.functionIndex)
+            .arg(entry.function)
+            .arg(index)
+            .arg(QLatin1String(served));
+    for (auto [field, number] : {std::pair{"errorBefore", entry.errorBefore}, {"errorAfter", entry.errorAfter}})
+        if (number < 0 || number > kLastErrorNumber)
+            return QStringLiteral("field \"%1\" is %2, not an error number from 0 to %3")
+                .arg(QLatin1String(field))
+                .arg(number)
+                .arg(kLastErrorNumber);
+    std::unique_ptr<FunctionDialog> dialog(FactoryOf(served)(&main));
     const QList<BoxState> boxes = Snapshot(*dialog);
     for (const QList<BoxState> *side : {&entry.before, &entry.after})
         for (const BoxState &box : *side) {
@@ -182,11 +220,19 @@ int ReplayRecord(wndMain &main, const QString &path, QTextStream &out)
         out << path << ": " << error << ", nothing replayed\n";
         return 1;
     }
-    for (const Entry &entry : *entries)
-        if (QString wrong = CheckAgainstDialog(main, entry); !wrong.isEmpty()) {
+    QSet<QString> locales;  // known to be the library's
+    for (const Entry &entry : *entries) {
+        QString wrong = CheckAgainstDialog(main, entry);
+        if (wrong.isEmpty() && !entry.locale.isEmpty() && !locales.contains(entry.locale)) {
+            if (!IsLocaleName(entry.locale))
+                wrong = QStringLiteral("the library knows no locale %1").arg(Escaped(entry.locale));
+            locales.insert(entry.locale);
+        }
+        if (!wrong.isEmpty()) {
             out << path << ": line " << entry.line << ": " << wrong << ", nothing replayed\n";
             return 1;
         }
+    }
     int matched = 0, first = 0;
     for (const Entry &entry : *entries) {
         const QString difference = ReplayEntry(main, entry);

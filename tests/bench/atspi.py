@@ -84,12 +84,21 @@ def key(sym):
 bench = None  # the program under test
 
 
+def tavix_with(frame_name):
+    """The application "Tavix" that shows a frame of that name: the bench,
+    or its help viewer, a process of its own under the same name."""
+    for a in children(Atspi.get_desktop(0)):
+        if a is not None and a.get_name() == "Tavix" and any(
+                w is not None and w.get_role_name() == "frame" and w.get_name() == frame_name for w in children(a)):
+            return a
+    return None
+
+
 def application():
     def probe():
         if bench.poll() is not None:
             raise Missing(f"the bench, ended with exit code {bench.returncode}")
-        desktop = Atspi.get_desktop(0)
-        return next((a for a in children(desktop) if a is not None and a.get_name() == "Tavix"), None)
+        return tavix_with("Tavix.dll Test")
 
     # A machine busy with other tests may take a while to start the bench and
     # the bus's registry: only the first sight waits long.
@@ -229,12 +238,28 @@ def main_window_list(frame):
     return combo, check, narrow
 
 
+def check_beside_windows(frame):
+    """The record window, which --record-window opens, and the help window,
+    which the Help menu opens, are frames with their titles; the help topic
+    pane is a document named by its topic."""
+    top_level("frame", "Tavix Record")
+    act(next(c for c in descendants(frame) if c.get_role_name() == "menu item" and c.get_name() == "Help Contents..."),
+        "Press")
+    viewer = wait_for(lambda: tavix_with("Tavix Help"), 'a frame "Tavix Help" of the help viewer')
+    help_frame = next(w for w in children(viewer) if w.get_name() == "Tavix Help")
+    pane = wait_for(lambda: next((c for c in descendants(help_frame) if c.get_role_name() == "document frame"), None),
+                    "a document in the help window")
+    expect(pane.get_name() == "Contents", f'the help topic pane is named "{pane.get_name()}", not "Contents"')
+    expect("strlen" in text_of(pane), f"the help topic pane reads {text_of(pane)[:80]!r}")
+
+
 def run(program):
     global bench
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    bench = subprocess.Popen([program], env=env)
+    bench = subprocess.Popen([program, "--record-window"], env=env)
     try:
         frame = top_level("frame", "Tavix.dll Test")
+        check_beside_windows(frame)
         combo, check, narrow = main_window_list(frame)
 
         d = open_dialog(frame, "wcslen")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The real bench under Xvfb, driven through the accessibility bus by atspi.py.
+# The real bench under Xvfb, driven through the accessibility bus by atspi.py,
+# with its record and help windows.
 #   atspi.sh <folder of Tavix>
 # Exits 77 (skipped) when the accessibility bus or its Python binding is not
 # there to start; scripts/setup.sh installs them.

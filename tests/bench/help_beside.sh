@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The help window beside a modal dialog, in the real bench under Xvfb: F1
-# opens it in a process of its own; while a function dialog or a question is
+# opens it in a process of its own, to the right of the main window; while a function dialog or a question is
 # open the main window takes no input, yet the help window takes clicks, keys
 # and searches;
 # Exit ends the help with the bench.
@@ -37,13 +37,6 @@ renamed() {
     done
     return 1
 }
-# Keys into window $1 (no window manager: focus it directly).
-keys() {
-    local id=$1
-    shift
-    xdotool windowfocus --sync "$id" 2>/dev/null
-    xdotool key --delay 100 "$@"
-}
 
 "$bin/Tavix" 2>"$work/err" &
 pid=$!
@@ -58,14 +51,15 @@ done
 [[ -n "$help" ]] || fail "F1 showed no window \"Tavix Help\""
 helper=$(xdotool getwindowpid "$help")
 [[ -n "$helper" && "$helper" != "$pid" ]] || fail "the help window is the bench's own (pid $helper)"
+# Beside the main window, to its right, and on the screen.
+eval "$(xdotool getwindowgeometry --shell "$main")"; mx=$X my=$Y mw=$WIDTH
+eval "$(xdotool getdisplaygeometry --shell | sed 's/^/SCREEN_/')"
+eval "$(xdotool getwindowgeometry --shell "$help")"
+((X == mx + mw && Y == my && X + WIDTH <= SCREEN_WIDTH && Y + HEIGHT <= SCREEN_HEIGHT)) \
+    || fail "the help window at $X,$Y ${WIDTH}x$HEIGHT is not right of the main window at $mx,$my, on the screen"
 
 # The list has the focus at start: Down chooses memset and opens its dialog.
-dialog=
-for _ in 1 2 3; do
-    keys "$main" Down
-    dialog=$(window memset 5)
-    [[ -n "$dialog" ]] && break
-done
+dialog=$(memset_dialog "$main")
 [[ -n "$dialog" ]] || fail "no dialog \"memset\" opened"
 
 # The help takes a search, a click on a topic and its keys.

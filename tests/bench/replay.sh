@@ -4,8 +4,10 @@
 #   replay.sh <Tavix> <record> session            every entry matches, status 0
 #   replay.sh <Tavix> <record> changed <library>  beside a library whose strspn counts one
 #                                                 more, exactly the strspn entries differ, status 1
-#   replay.sh <Tavix> <record> malformed          a record with an unknown function on its
-#                                                 second line is refused by line, nothing replayed
+#   replay.sh <Tavix> <record> malformed          records with a bad second line (an unknown
+#                                                 function or locale, a key twice, an error number or
+#                                                 FunctionIndex out of range) are refused by line, and
+#                                                 an empty one as a whole, nothing replayed
 #   replay.sh <Tavix> <record> missing            without the library it says so and ends, status 1
 set -uo pipefail
 bench=$1 record=$2 mode=$3
@@ -49,13 +51,25 @@ changed)
     tail -n 1 "$work/out" | grep -q "the first difference is at line $first$" || fail "the summary names no line $first"
     ;;
 malformed)
-    head -n 1 "$record" >"$work/record"
-    head -n 1 "$record" | sed 's/"function":"[^"]*"/"function":"strfoo"/' >>"$work/record"
-    replay "$bench"
-    status=$?
-    [[ $status -eq 1 ]] || fail "status $status, expected 1"
-    grep -q 'line 2: unknown function "strfoo", nothing replayed$' "$work/out" || fail "not refused by its line"
-    ! grep -q 'match' "$work/out" || fail "an entry was replayed"
+    # A good first line, then a bad one: refused by its line before the first
+    # runs, or the empty file as a whole.
+    first=$(head -n 1 "$record")
+    refused() {
+        replay "$bench"
+        status=$?
+        [[ $status -eq 1 ]] || fail "$1: status $status, expected 1"
+        grep -qF -- "$2" "$work/out" && grep -q ', nothing replayed$' "$work/out" || fail "$1: not refused with \"$2\""
+        ! grep -q '^line [0-9]* .*: ' "$work/out" || fail "$1: an entry was replayed"
+    }
+    bad() { { echo "$first"; sed "$1" <<<"$first"; } >"$work/record"; refused "$2" "line 2: $3"; }
+    bad 's/"function":"[^"]*"/"function":"strfoo"/' "unknown function" 'unknown function "strfoo"'
+    bad 's/^{/{"index":0,/' "a key twice" 'the key "index" appears twice'
+    bad 's/"errorAfter":[0-9]*/"errorAfter":99/' "error number" 'field "errorAfter" is 99, not an error number from 0 to 42'
+    bad 's/"locale":"[^"]*"/"locale":"Klingon_Kronos.1252"/' "unknown locale" \
+        'the library knows no locale "Klingon_Kronos.1252"'
+    bad 's/"index":[0-9]*/"index":9/' "FunctionIndex" 'field "index" is 9, but '
+    printf '\n\n' >"$work/record"
+    refused "empty file" ": no entries, nothing replayed"
     ;;
 missing)
     cp "$record" "$work/record"

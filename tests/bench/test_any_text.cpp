@@ -6,6 +6,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
+#include <QStyleHints>
 
 namespace {
 
@@ -35,9 +37,11 @@ class AnyTextTest : public DialogTest {
 private slots:
     void nulEndsText_data();
     void nulEndsText();
-    void nulEndsPastedText();
+    void pasteAndDropKeepTheBox_data();
+    void pasteAndDropKeepTheBox();
     void millionCharacters_data();
     void millionCharacters();
+    void longTextHoldsTheCaret();
     void outsideCodePage_data();
     void outsideCodePage();
     void selectionSurvivesFocus();
@@ -105,27 +109,57 @@ void AnyTextTest::nulEndsText()
     }
 }
 
-// Pasted text ends at its NUL too, in a line box and in a multi-line box.
-void AnyTextTest::nulEndsPastedText()
+// Pasted or dropped text ends at its NUL too, in a line box and in a
+// multi-line box: the part before the NUL goes in at the cursor (or where it
+// is dropped), the rest of the box stays, and Undo takes the paste back.
+void AnyTextTest::pasteAndDropKeepTheBox_data()
 {
-    FunctionDialog *d = f->Open("strlen");
-    d->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(d));
-    Put(d, "txtBuffer", "xy");
-    Paste(d, "txtBuffer", "ab" + kNul + "cd");
-    QCOMPARE(qobject_cast<QLineEdit *>(Box(d, "txtBuffer"))->text(), "xyab");
-    Execute(d);
-    QCOMPARE(Text(d, "txtCount"), "4");
-    d->close();
+    QTest::addColumn<QString>("function");
+    QTest::newRow("line box") << "strlen";
+    QTest::newRow("multi-line box") << "strtok";
+}
 
-    d = f->Open("strtok");
+void AnyTextTest::pasteAndDropKeepTheBox()
+{
+    QFETCH(QString, function);
+    FunctionDialog *d = f->Open(function);
     d->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(d));
-    Paste(d, "txtBuffer", "a b" + kNul + "c d");
-    QCOMPARE(qobject_cast<QPlainTextEdit *>(Box(d, "txtBuffer"))->toPlainText(), "a b");
-    Put(d, "txtCharSet", " ");
+    QWidget *box = Box(d, "txtBuffer");
+    auto *line = qobject_cast<QLineEdit *>(box);
+    auto *multi = qobject_cast<QPlainTextEdit *>(box);
+    auto shown = [&] { return line ? line->text() : multi->toPlainText(); };
+    // After the first character, where a drop there lands too.
+    auto afterA = [&] {
+        if (line) {
+            line->setCursorPosition(1);
+            return line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        }
+        QTextCursor c = multi->textCursor();
+        c.setPosition(1);
+        multi->setTextCursor(c);
+        return multi->viewport()->mapTo(multi, multi->cursorRect().center());
+    };
+    Put(d, "txtBuffer", "abc");
+    afterA();
+    Paste(d, "txtBuffer", "X" + kNul + "Y");
+    QCOMPARE(shown(), "aXbc");
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(shown(), "abc");
+
+    QMimeData dropped;
+    dropped.setText("Z" + kNul + "W");
+    QWidget *target = line ? static_cast<QWidget *>(line) : multi->viewport();
+    const QPoint at = line ? afterA() : multi->viewport()->mapFrom(multi, afterA());
+    QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(shown(), "aZbc");
     Execute(d);
-    QCOMPARE(qobject_cast<QListWidget *>(Box(d, "lbxToken"))->count(), 2);
+    if (line)
+        QCOMPARE(Text(d, "txtCount"), "4");
 }
 
 // No box cuts text: a copy, a search and a key of a million characters.
@@ -163,6 +197,37 @@ void AnyTextTest::millionCharacters()
         }
         d->close();
     }
+}
+
+// A box with a long text, which a blink would repaint whole, keeps its
+// caret steady while it has the focus, however the text came in; the blink
+// comes back with the focus elsewhere or a short text.
+void AnyTextTest::longTextHoldsTheCaret()
+{
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const int blink = hints->cursorFlashTime();
+    QVERIFY(blink > 0);
+    FunctionDialog *d = f->Open("strstr");
+    d->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    auto *buffer = qobject_cast<QLineEdit *>(Box(d, "txtBuffer"));
+    buffer->setFocus();
+    QTRY_VERIFY(buffer->hasFocus());
+    QCOMPARE(hints->cursorFlashTime(), blink);
+    Put(d, "txtBuffer", QString(1 << 16, u'a'));
+    QCOMPARE(hints->cursorFlashTime(), 0);
+    Box(d, "txtCharSet")->setFocus();
+    QTRY_COMPARE(hints->cursorFlashTime(), blink);
+    // A found text takes the focus back to the buffer.
+    Put(d, "txtCharSet", "aa");
+    Execute(d);
+    QCOMPARE(d->focusWidget(), buffer);
+    QCOMPARE(hints->cursorFlashTime(), 0);
+    Put(d, "txtBuffer", "short");
+    QCOMPARE(hints->cursorFlashTime(), blink);
+    Put(d, "txtBuffer", QString(1 << 16, u'a'));
+    delete d;
+    QCOMPARE(hints->cursorFlashTime(), blink);
 }
 
 // One rule on every path: a position counts the units of the call, and the

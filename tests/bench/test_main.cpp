@@ -58,6 +58,8 @@ private slots:
     void frameLoad_data();
     void frameLoad();
     void placementClampsAtTheEdges();
+    void besideTheMainWindow_data();
+    void besideTheMainWindow();
     void helpContentsByF1();
     void viewerTopics();
     void viewerSearch();
@@ -322,6 +324,33 @@ void MainTest::placementClampsAtTheEdges()
     delete dialog;
 }
 
+// The record and help windows: right of the main window, level with its top,
+// or below it, level with its left edge, when the screen has no room to its
+// right; the side with more room when neither fits; always on the screen.
+void MainTest::besideTheMainWindow_data()
+{
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QPoint>("at");
+    const QSize window(560, 440);
+    QTest::newRow("right") << QRect(0, 0, 400, 200) << window << QPoint(400, 0);
+    QTest::newRow("right, exactly") << QRect(100, 50, 364, 200) << window << QPoint(464, 50);
+    QTest::newRow("below") << QRect(500, 100, 400, 200) << window << QPoint(464, 300);
+    QTest::newRow("below, moved in from the right") << QRect(700, 0, 300, 200) << window << QPoint(464, 200);
+    QTest::newRow("neither: more room below") << QRect(600, 300, 400, 200) << window << QPoint(464, 328);
+    QTest::newRow("right, moved up onto the screen") << QRect(0, 400, 200, 350) << window << QPoint(200, 328);
+    QTest::newRow("main beyond the top left") << QRect(-300, -100, 400, 200) << window << QPoint(100, 0);
+    QTest::newRow("larger than the screen") << QRect(0, 0, 400, 200) << QSize(1200, 900) << QPoint(0, 0);
+}
+
+void MainTest::besideTheMainWindow()
+{
+    QFETCH(QRect, main);
+    QFETCH(QSize, window);
+    QFETCH(QPoint, at);
+    QCOMPARE(BesideTopLeft(main, window, QRect(0, 0, 1024, 768)), at);
+}
+
 // F1 and the menu hand their command to the viewer's own process, which the
 // bench starts once and reuses.
 void MainTest::helpContentsByF1()
@@ -355,6 +384,9 @@ void MainTest::viewerTopics()
     const QStringList topics = viewer.Topics();
     for (const QString &name : MemFunctions() + StrFunctions() + WcsFunctions())
         QVERIFY2(topics.contains(name), qPrintable(name));
+    // Its contents tell how to see the record and how to replay it.
+    for (const char *told : {"Ctrl+R", "record window", "Ctrl+A", "Tavix --replay FILE"})
+        QVERIFY2(viewer.txtTopic->toPlainText().contains(QLatin1String(told)), told);
     viewer.ShowTopic("wcslen");
     QVERIFY(viewer.txtTopic->toPlainText().contains("wcslen"));
     QCOMPARE(viewer.windowTitle(), "Tavix Help - wcslen");

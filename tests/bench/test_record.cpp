@@ -11,6 +11,8 @@
 #include "dialogs/dlgSetlocale.h"
 
 #include <QClipboard>
+#include <QListView>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <QJsonDocument>
@@ -87,6 +89,8 @@ private slots:
     void anEntryReplaysInTheLocaleItWasMadeIn();
     void theClockKeepsOnlyItsForm();
     void theRecordWindowFollowsTheSession();
+    void copyGivesTheChosenLines();
+    void longTextsAreKeptOnceAndShownCut();
     void theRecordWindowStaysUsableUnderADialog();
 
 private:
@@ -229,7 +233,9 @@ void RecordTest::theFileKeepsEveryUnit()
 void RecordTest::malformedRecordsAreRefusedByLine_data()
 {
     QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("value");  // JSON; empty: the field removed; "!": the line itself
+    // JSON; empty: the field removed ("" too: a file of blank lines); "!":
+    // the line itself; "+": put first in the object, or in the field's.
+    QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("refusal");
     QTest::newRow("bad JSON") << "" << "!{\"time\": " << "line 3: not JSON";
     QTest::newRow("not an object") << "" << "![1, 2]" << "line 3: not a JSON object";
@@ -249,6 +255,19 @@ void RecordTest::malformedRecordsAreRefusedByLine_data()
                                  << "line 3: dlgStrlen has no box \"txtNothing\"";
     QTest::newRow("box on the wrong side") << "results" << "{\"txtBuffer\":\"a\"}"
                                            << "line 3: box \"txtBuffer\" of dlgStrlen is an input";
+    QTest::newRow("no entries") << "" << "" << ": no entries, nothing replayed";
+    QTest::newRow("a key twice") << "" << "+\"index\":0" << "line 3: the key \"index\" appears twice";
+    QTest::newRow("a box twice") << "typed" << "+\"txtBuffer\":\"x\""
+                                 << "line 3: the key \"txtBuffer\" appears twice";
+    QTest::newRow("the same key escaped") << "" << "+\"\\u0069ndex\":0" << "line 3: the key \"index\" appears twice";
+    QTest::newRow("another function's index")
+        << "index" << "2" << "line 3: field \"index\" is 2, but strlen is FunctionIndex 0 of dlgStrlen";
+    QTest::newRow("error number below 0") << "errorBefore" << "-1"
+                                          << "line 3: field \"errorBefore\" is -1, not an error number from 0 to 42";
+    QTest::newRow("error number above 42") << "errorAfter" << "43"
+                                           << "line 3: field \"errorAfter\" is 43, not an error number from 0 to 42";
+    QTest::newRow("unknown locale") << "locale" << "\"Klingon_Kronos.1252\""
+                                    << "line 3: the library knows no locale \"Klingon_Kronos.1252\"";
 }
 
 void RecordTest::malformedRecordsAreRefusedByLine()
@@ -260,6 +279,10 @@ void RecordTest::malformedRecordsAreRefusedByLine()
     QByteArray bad;
     if (value.startsWith(u'!')) {
         bad = value.mid(1).toUtf8();
+    } else if (value.startsWith(u'+')) {
+        bad = ToJsonLine(good);
+        const QByteArray at = field.isEmpty() ? "{" : "\"" + field.toUtf8() + "\":{";
+        bad.insert(bad.indexOf(at) + at.size(), value.mid(1).toUtf8() + ',');
     } else {
         QJsonObject o = QJsonDocument::fromJson(ToJsonLine(good)).object();
         if (value.isEmpty())
@@ -269,9 +292,14 @@ void RecordTest::malformedRecordsAreRefusedByLine()
         bad = QJsonDocument(o).toJson(QJsonDocument::Compact);
     }
     QTemporaryDir dir;
-    // Good, blank, bad, good: nothing runs, not even the first entry.
-    const QString path = WriteLines(dir, {ToJsonLine(good), "", bad, ToJsonLine(good)});
+    // Good, blank, bad, good: nothing runs, not even the first entry; the
+    // locale and the error number stay as they were.
+    const QString path = field.isEmpty() && value.isEmpty()
+        ? WriteLines(dir, {"", " "})
+        : WriteLines(dir, {ToJsonLine(good), "", bad, ToJsonLine(good)});
     const qsizetype executed = Record::Session().Entries().size();
+    const QString locale = CurrentLocale();
+    Tavix::seterrno(7);
     QString printed;
     QTextStream out(&printed);
     QCOMPARE(ReplayRecord(*f->w, path, out), 1);
@@ -280,6 +308,8 @@ void RecordTest::malformedRecordsAreRefusedByLine()
     QVERIFY2(printed.contains(QLatin1String("nothing replayed")), qPrintable(printed));
     QCOMPARE(printed.count(u'\n'), 1);
     QCOMPARE(Record::Session().Entries().size(), executed);
+    QCOMPARE(CurrentLocale(), locale);
+    QCOMPARE(Tavix::geterrno(), 7);
 }
 
 void RecordTest::aSessionOverEveryDialogReplays()
@@ -389,30 +419,28 @@ void RecordTest::theRecordWindowFollowsTheSession()
     QTest::keyClick(f->w.get(), Qt::Key_R, Qt::ControlModifier);
     RecordWindow *r = RecordWindow::Open();
     QVERIFY(r && r->isVisible());
-    QCOMPARE(r->lbxEntries->count(), Record::Session().Entries().size());
+    QAbstractItemModel *list = r->lbxEntries->model();
+    QCOMPARE(list->rowCount(), Record::Session().Entries().size());
 
-    // A new entry is added last and chosen; its details name every box.
+    // A new entry is one row more, last and current, and the list is not
+    // made again; its details name every box.
+    QSignalSpy inserted(list, &QAbstractItemModel::rowsInserted), reset(list, &QAbstractItemModel::modelReset);
     const Entry e = ExecuteOnce(kPaths[0], QStringLiteral("wcslen"), {"txtBuffer", "abc"});
-    QCOMPARE(r->lbxEntries->count(), Record::Session().Entries().size());
-    QCOMPARE(r->lbxEntries->currentRow(), r->lbxEntries->count() - 1);
-    QVERIFY2(r->lbxEntries->currentItem()->text().endsWith(QLatin1String("wcslen, pointers wide: txtCount \"3\"")),
-             qPrintable(r->lbxEntries->currentItem()->text()));
+    QCOMPARE(list->rowCount(), Record::Session().Entries().size());
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(reset.size(), 0);
+    QCOMPARE(r->lbxEntries->currentIndex().row(), list->rowCount() - 1);
+    const QString line = r->lbxEntries->currentIndex().data().toString();
+    QVERIFY2(line.endsWith(QLatin1String("wcslen, pointers wide: txtCount \"3\"")), qPrintable(line));
     const QString details = r->txtEntry->toPlainText();
     QVERIFY2(details.contains(QLatin1String("typed txtBuffer: \"abc\""))
                  && details.contains(QLatin1String("result txtCount: \"3\"")),
              qPrintable(details));
 
-    // Copy gives the details and the entry's record line.
-    QTest::mouseClick(r->btnCopy, Qt::LeftButton);
-    const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
-    QVERIFY(copied.size() > 2);
-    QCOMPARE(copied.first(), details.split(u'\n').first());
-    QVERIFY(FromJsonLine(copied.last().toUtf8(), nullptr));
-
-    // An older entry stays chosen while new ones arrive.
-    r->lbxEntries->setCurrentRow(0);
+    // An older entry stays current while new ones arrive.
+    r->lbxEntries->setCurrentIndex(list->index(0, 0));
     ExecuteOnce(kPaths[0], QStringLiteral("wcslen"), {"txtBuffer", "x"});
-    QCOMPARE(r->lbxEntries->currentRow(), 0);
+    QCOMPARE(r->lbxEntries->currentIndex().row(), 0);
 
     QTemporaryDir dir;
     QVERIFY(r->SaveTo(dir.filePath(QStringLiteral("saved.jsonl"))));
@@ -422,6 +450,84 @@ void RecordTest::theRecordWindowFollowsTheSession()
     QCOMPARE(saved->size(), Record::Session().Entries().size());
     QVERIFY(!r->SaveTo(dir.filePath(QStringLiteral("no/such/folder/r.jsonl"))));
     QVERIFY(f->prompter.told.last().startsWith(QLatin1String("Error: The record cannot be saved")));
+}
+
+// Copy puts exactly the record lines of the chosen entries on the clipboard,
+// oldest first, so that a file of them replays; Ctrl+A chooses all, and
+// Ctrl+C in the list copies as Copy does.
+void RecordTest::copyGivesTheChosenLines()
+{
+    const qsizetype start = Record::Session().Entries().size();
+    ExecuteOnce(kPaths[1], QStringLiteral("strlen"), {"txtBuffer", "ab"});
+    ExecuteOnce(kPaths[2], QStringLiteral("wcscpy"), {"txtSrc", "xyz"});
+    ExecuteOnce(kPaths[3], QStringLiteral("strtol"), {"txtBuffer", "42", "txtBase", "10"});
+    RecordWindow *r = RecordWindow::Show(f->w.get());
+    QVERIFY(QTest::qWaitForWindowActive(r));
+    QAbstractItemModel *list = r->lbxEntries->model();
+    const int last = list->rowCount() - 1;
+    QItemSelectionModel *chosen = r->lbxEntries->selectionModel();
+    chosen->select(list->index(last, 0), QItemSelectionModel::ClearAndSelect);
+    chosen->select(list->index(last - 2, 0), QItemSelectionModel::Select);
+    QTest::mouseClick(r->btnCopy, Qt::LeftButton);
+    const QList<Entry> &entries = Record::Session().Entries();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString::fromUtf8(ToJsonLine(entries[start]) + '\n' + ToJsonLine(entries[start + 2]) + '\n'));
+
+    QGuiApplication::clipboard()->clear();
+    r->lbxEntries->setFocus();
+    QTest::keyClick(r->lbxEntries, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(chosen->selectedRows().size(), list->rowCount());
+    QTest::keyClick(r->lbxEntries, Qt::Key_C, Qt::ControlModifier);
+    const QString all = QGuiApplication::clipboard()->text();
+    QCOMPARE(all.count(u'\n'), entries.size());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pasted.jsonl"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(all.toUtf8());
+    file.close();
+    QString printed;
+    QTextStream out(&printed);
+    QCOMPARE(ReplayRecord(*f->w, path, out), 0);
+}
+
+// A long text costs the record its memory once, not once per box and entry:
+// a box's own while the box holds it, or one copy for equal texts read anew;
+// the window shows it cut, with its length.
+void RecordTest::longTextsAreKeptOnceAndShownCut()
+{
+    const QString text = QString(1 << 20, u'a');
+    RecordWindow *r = RecordWindow::Show(f->w.get());
+    FunctionDialog *d = f->OpenOn(kPaths[1], QStringLiteral("strcpy"));
+    Put(d, "txtSrc", text);
+    for (int i = 0; i < 3; ++i)
+        Execute(d);
+    const QList<Entry> &entries = Record::Session().Entries();
+    QSet<const QChar *> storage;
+    for (qsizetype i = entries.size() - 3; i < entries.size(); ++i)
+        for (const QList<BoxState> *side : {&entries[i].before, &entries[i].after})
+            for (const char *box : {"txtSrc", "txtDest"})
+                if (const BoxState *b = Find(*side, QLatin1String(box)); b->text.size() == text.size())
+                    storage << b->text.constData();
+    // The boxes' own storage, and nothing of the record's.
+    QCOMPARE(storage, QSet<const QChar *>({qobject_cast<QLineEdit *>(Box(d, "txtSrc"))->text().constData(),
+                                           qobject_cast<QLineEdit *>(Box(d, "txtDest"))->text().constData()}));
+    d->close();
+    // A multi-line box gives its text anew each time it is read.
+    d = f->OpenOn(kPaths[1], QStringLiteral("strtok"));
+    Put(d, "txtBuffer", text.left(1 << 13));
+    Execute(d);
+    Execute(d);
+    const Entry &first = entries[entries.size() - 2], &second = entries.last();
+    QCOMPARE(Find(second.before, "txtBuffer")->text.constData(), Find(first.after, "txtBuffer")->text.constData());
+    d->close();
+
+    r->lbxEntries->setCurrentIndex(r->lbxEntries->model()->index(int(entries.size() - 3), 0));
+    const QString line = r->lbxEntries->currentIndex().data().toString();
+    QVERIFY2(line.size() < 200 && line.contains(QStringLiteral("\u2026 (1048576 units)")), qPrintable(line));
+    const QString details = r->txtEntry->toPlainText();
+    QVERIFY2(details.size() < 2000 && details.count(QStringLiteral("\u2026 (1048576 units)")) == 4,
+             qPrintable(details.left(400)));
 }
 
 void RecordTest::theRecordWindowStaysUsableUnderADialog()
@@ -440,7 +546,7 @@ void RecordTest::theRecordWindowStaysUsableUnderADialog()
         QTest::keyClick(d, Qt::Key_R, Qt::ControlModifier);
         if (RecordWindow *r = RecordWindow::Open()) {
             QGuiApplication::clipboard()->clear();
-            r->lbxEntries->setCurrentRow(0);
+            r->lbxEntries->setCurrentIndex(r->lbxEntries->model()->index(0, 0));
             ClickThroughWindow(r->btnCopy);
             copied = !QGuiApplication::clipboard()->text().isEmpty();
         }
