@@ -78,7 +78,6 @@ struct FoldTables {
         if (fold == Fold::c)
             return;
         setting.ctype.is_c = false;
-        setting.ctype.folds_ascii_as_c = fold == Fold::western;
         setting.ctype.narrow_lower = narrow.data();
         setting.ctype.wide_lower = wide.data();
     }
