@@ -32,4 +32,4 @@ thread_local char *position = nullptr;  // where this thread's Strtok goes on
 
 }  // namespace
 
-char *TAVIX_CALL Strtok(char *str, const char *delims) { return tvx::next_token(str, delims, position, span, cspan); }
+char *TAVIX_CALL Strtok(char *str, const char *delims) { return tvx::next_token(str, delims, *tvx::looked_up(position), span, cspan); }

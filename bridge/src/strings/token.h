@@ -9,6 +9,17 @@
 
 namespace tvx {
 
+// The address of a thread-local variable, looked up once: a library's
+// thread-local storage is reached through a descriptor call, which the
+// compiler would otherwise make again for each use.
+template <class T>
+T *looked_up(T &variable) noexcept
+{
+    T *p = &variable;
+    asm("" : "+r"(p));
+    return p;
+}
+
 // Next token of str (or, when str is null, of the text after the previous
 // token, kept in pos); null when only delimiters remain. The delimiter that
 // ends a token is overwritten with 0 and pos moves past it.
