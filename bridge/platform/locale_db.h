@@ -9,6 +9,26 @@
 
 namespace tvx::plat {
 
+// Hiragana 1, katakana (full or half width) 2, anything else 0. Kana type is
+// no case: the case-blind comparison tells the two apart.
+constexpr int kana_type(char16_t u) noexcept
+{
+    if (u < u'\u3041')
+        return 0;
+    if ((u >= u'\u3041' && u <= u'\u3096') || (u >= u'\u309D' && u <= u'\u309F'))
+        return 1;
+    if ((u >= u'\u30A1' && u <= u'\u30FA') || (u >= u'\u30FD' && u <= u'\u30FF') ||
+        (u >= u'\u31F0' && u <= u'\u31FF') || (u >= u'\uFF66' && u <= u'\uFF9D' && u != u'\uFF70'))
+        return 2;
+    return 0;
+}
+constexpr bool is_kana(char16_t u) noexcept { return kana_type(u) != 0; }
+
+// How a comparison takes case. Kana type is no case: ignoring case still
+// tells hiragana from katakana. ignored_kana_free says that neither text
+// holds a kana (is_kana), which may spare the platform a pass.
+enum class Case : uint8_t { significant, ignored, ignored_kana_free };
+
 // Locale-aware comparison and sort keys of one locale. Safe to use from many
 // threads at once.
 class Collator {
@@ -17,8 +37,7 @@ public:
     // Lengths in units, or -1 for text ended by a 0 unit.
     // -1, 0 or 1 in string-sort mode (punctuation weighs like other
     // characters); 2 when the comparison cannot be made.
-    virtual int compare(const char16_t *a, int32_t na, const char16_t *b, int32_t nb,
-                        bool ignore_case) const noexcept = 0;
+    virtual int compare(const char16_t *a, int32_t na, const char16_t *b, int32_t nb, Case c) const noexcept = 0;
     // Sort key in the default mode: non-zero bytes and one final 0 byte.
     // Writes it when cap holds it; returns its length with the 0, or -1.
     virtual int32_t sort_key(const char16_t *s, int32_t n, uint8_t *out, int32_t cap) const noexcept = 0;

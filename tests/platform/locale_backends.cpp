@@ -45,6 +45,11 @@ struct CompareRow {
     Per<int> want;
 };
 
+tvx::plat::Case case_of(const CompareRow &r)
+{
+    return r.ignore_case ? tvx::plat::Case::ignored : tvx::plat::Case::significant;
+}
+
 TEST(LocaleBackends, Compare)
 {
     const CompareRow rows[] = {
@@ -73,10 +78,10 @@ TEST(LocaleBackends, Compare)
         SCOPED_TRACE(std::string(r.tag) + (r.ignore_case ? " ignoring case" : ""));
         auto c = locale_db().open_collator(r.tag);
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->compare(r.a, length(r.a), r.b, length(r.b), r.ignore_case), r.want.here())
+        EXPECT_EQ(c->compare(r.a, length(r.a), r.b, length(r.b), case_of(r)), r.want.here())
             << "row " << (&r - rows);
-        EXPECT_EQ(c->compare(r.b, length(r.b), r.a, length(r.a), r.ignore_case), -r.want.here());
-        EXPECT_EQ(c->compare(r.a, -1, r.b, -1, r.ignore_case), r.want.here()) << "up to the 0 unit";
+        EXPECT_EQ(c->compare(r.b, length(r.b), r.a, length(r.a), case_of(r)), -r.want.here());
+        EXPECT_EQ(c->compare(r.a, -1, r.b, -1, case_of(r)), r.want.here()) << "up to the 0 unit";
     }
 }
 

@@ -8,12 +8,15 @@
 
 #include <unicode/ucol.h>
 
+#include <array>
 #include <iterator>
 #include <memory>
 #include <new>
 
 namespace tvx::plat {
 namespace {
+
+static_assert(UCOL_LESS == -1 && UCOL_EQUAL == 0 && UCOL_GREATER == 1, "results pass through as they come");
 
 // The marks a word sort passes over: the hyphen-minus and the hyphens and
 // dashes the platform's word sort treats alike, and the apostrophes.
@@ -32,31 +35,57 @@ int word_mark(char16_t u) noexcept
     return -1;
 }
 
-// Hiragana 1, katakana (full or half width) 2, anything else 0.
-int kana_type(char16_t u) noexcept
+// kana_type of the units U+3000 to U+31FF, where all but the half-width
+// katakana lie, by table.
+constexpr std::array<uint8_t, 0x200> kana_block = [] {
+    std::array<uint8_t, 0x200> t{};
+    for (int u = 0; u < 0x200; ++u)
+        t[u] = static_cast<uint8_t>(kana_type(static_cast<char16_t>(0x3000 + u)));
+    return t;
+}();
+
+// kana_type of a unit, quickly: most text lies below the first kana.
+inline int kana_type_of(char16_t u) noexcept
 {
-    if ((u >= u'\u3041' && u <= u'\u3096') || (u >= u'\u309D' && u <= u'\u309F'))
-        return 1;
-    if ((u >= u'\u30A1' && u <= u'\u30FA') || (u >= u'\u30FD' && u <= u'\u30FF') ||
-        (u >= u'\u31F0' && u <= u'\u31FF') || (u >= u'\uFF66' && u <= u'\uFF9D' && u != u'\uFF70'))
-        return 2;
-    return 0;
+    if (u < u'\u3041')
+        return 0;
+    return u < 0x3200 ? kana_block[u - 0x3000] : u >= 0xFF66 ? kana_type(u) : 0;
 }
 
 // The first kana whose type differs decides, hiragana first, as the
-// case-sensitive order has it; kana type is no case.
-int compare_kana_types(const char16_t *a, int32_t na, const char16_t *b, int32_t nb) noexcept
+// case-sensitive order has it; kana type is no case. Terminated texts or
+// texts of na and nb units.
+template <bool Terminated>
+int kana_types_differ(const char16_t *a, int32_t na, const char16_t *b, int32_t nb) noexcept
 {
-    int32_t i = 0, j = 0;
-    for (;;) {
+    auto ended = [](const char16_t *s, int32_t n, int32_t i) { return Terminated ? s[i] == 0 : i == n; };
+    for (int32_t i = 0, j = 0;;) {
         int ta = 0, tb = 0;
-        while ((na < 0 ? a[i] != 0 : i < na) && (ta = kana_type(a[i++])) == 0) {}
-        while ((nb < 0 ? b[j] != 0 : j < nb) && (tb = kana_type(b[j++])) == 0) {}
-        if (ta == 0 || tb == 0)
-            return 0;
+        do {
+            if (ended(a, na, i))
+                return 0;
+        } while ((ta = kana_type_of(a[i++])) == 0);
+        do {
+            if (ended(b, nb, j))
+                return 0;
+        } while ((tb = kana_type_of(b[j++])) == 0);
         if (ta != tb)
             return ta < tb ? -1 : 1;
     }
+}
+
+// Both texts terminated, or both counted: a terminated one beside a
+// counted one is measured first.
+int compare_kana_types(const char16_t *a, int32_t na, const char16_t *b, int32_t nb) noexcept
+{
+    if (na < 0 && nb < 0)
+        return kana_types_differ<true>(a, na, b, nb);
+    auto length = [](const char16_t *s, int32_t n) {
+        if (n < 0)
+            for (n = 0; s[n] != 0; ++n) {}
+        return n;
+    };
+    return kana_types_differ<false>(a, length(a, na), b, length(b, nb));
 }
 
 // A mark's place and kind, as bytes none of which is 0: the count of digits
@@ -88,12 +117,14 @@ public:
         ucol_close(blind_);
     }
 
-    int compare(const char16_t *a, int32_t na, const char16_t *b, int32_t nb, bool ignore_case) const noexcept override
+    int compare(const char16_t *a, int32_t na, const char16_t *b, int32_t nb, Case c) const noexcept override
     {
-        UCollationResult r = ucol_strcoll(ignore_case ? blind_ : exact_, a, na, b, nb);
-        if (r == UCOL_EQUAL && ignore_case)
-            return compare_kana_types(a, na, b, nb);
-        return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
+        // Each a call the compiler can make the last one.
+        if (c == Case::significant)
+            return ucol_strcoll(exact_, a, na, b, nb);
+        if (c == Case::ignored_kana_free)
+            return ucol_strcoll(blind_, a, na, b, nb);
+        return compare_blind_with_kana(a, na, b, nb);
     }
 
     // ASCII is UTF-8 as it stands; it holds no kana, so equal is equal.
@@ -101,7 +132,7 @@ public:
     {
         UErrorCode err = U_ZERO_ERROR;
         UCollationResult r = ucol_strcollUTF8(ignore_case ? blind_ : exact_, a, na, b, nb, &err);
-        return U_FAILURE(err) ? 2 : r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
+        return U_FAILURE(err) ? 2 : r;
     }
 
     int32_t sort_key(const char16_t *s, int32_t n, uint8_t *out, int32_t cap) const noexcept override
@@ -147,6 +178,13 @@ public:
     }
 
 private:
+    [[gnu::noinline]] int compare_blind_with_kana(const char16_t *a, int32_t na, const char16_t *b,
+                                                  int32_t nb) const noexcept
+    {
+        UCollationResult r = ucol_strcoll(blind_, a, na, b, nb);
+        return r != UCOL_EQUAL ? r : compare_kana_types(a, na, b, nb);
+    }
+
     static int32_t positive(int32_t len) noexcept { return len > 0 ? len : -1; }
 
     UCollator *exact_, *blind_;

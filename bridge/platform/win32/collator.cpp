@@ -24,9 +24,10 @@ class Win32Collator final : public Collator {
 public:
     explicit Win32Collator(LCID lcid) noexcept : lcid_(lcid) {}
 
-    int compare(const char16_t *a, int32_t na, const char16_t *b, int32_t nb, bool ignore_case) const noexcept override
+    // CompareString tells kana types apart in every mode itself.
+    int compare(const char16_t *a, int32_t na, const char16_t *b, int32_t nb, Case c) const noexcept override
     {
-        DWORD flags = SORT_STRINGSORT | (ignore_case ? NORM_IGNORECASE : 0);
+        DWORD flags = SORT_STRINGSORT | (c != Case::significant ? NORM_IGNORECASE : 0);
         const WCHAR *wa = text(a, na), *wb = text(b, nb);
         switch (CompareStringW(lcid_, flags, wa, na, wb, nb)) {
         case CSTR_LESS_THAN:

@@ -9,6 +9,8 @@
 #include "unit_buffer.h"
 
 #include "locale_db.h"
+#include "collate/wide_lengths.h"
+#include "kernels/vector_policy.h"
 #include "kernels/wide.h"
 
 #include <cstdint>
@@ -82,6 +84,18 @@ private:
     std::size_t len_;
 };
 
+// The platform compares short UTF-16 text quickest given its length and
+// long text given its terminator (measured: a length wins below about 40
+// units, and by little beyond where texts differ early).
+constexpr std::size_t kLengthBelow = 40;
+
+// n units for the platform: their length, or -1 where terminated text of
+// that length goes quicker by its terminator.
+int32_t platform_length(std::size_t n, bool terminated) noexcept
+{
+    return terminated && n >= kLengthBelow ? -1 : static_cast<int32_t>(n);
+}
+
 int32_t checked(int r) noexcept
 {
     if (r == 2) {
@@ -91,9 +105,16 @@ int32_t checked(int r) noexcept
     return r;
 }
 
-int32_t compare(const tvx::plat::Collator &coll, const Text &a, const Text &b, bool ignore_case) noexcept
+// How the platform is to take case, for text that may hold kana or not.
+tvx::plat::Case case_of(bool ignore_case, bool kana) noexcept
 {
-    return checked(a.ok() && b.ok() ? coll.compare(a.data(), a.size(), b.data(), b.size(), ignore_case) : 2);
+    using tvx::plat::Case;
+    return !ignore_case ? Case::significant : kana ? Case::ignored : Case::ignored_kana_free;
+}
+
+int32_t compare(const tvx::plat::Collator &coll, const Text &a, const Text &b, tvx::plat::Case c) noexcept
+{
+    return checked(a.ok() && b.ok() ? coll.compare(a.data(), a.size(), b.data(), b.size(), c) : 2);
 }
 
 // Points s at a terminated copy of its n bytes and returns -1 where that
@@ -109,26 +130,91 @@ int32_t terminated_copy(const char *&s, std::size_t n, char (&cut)[N]) noexcept
     return -1;
 }
 
-// ASCII text goes over as it stands where the platform takes it so; other
-// text is decoded.
+// ASCII text goes over as its bytes, each a character in every code page.
+// The platform is quickest on terminated text, so short text cut by the
+// count goes over as a terminated copy.
+int32_t collate_ascii(const tvx::plat::Collator &coll, const char *a, std::size_t na, const char *b, std::size_t nb,
+                      std::size_t count, bool ignore_case) noexcept
+{
+    char cut_a[256], cut_b[256];
+    int32_t la = na == count ? terminated_copy(a, na, cut_a) : -1;
+    int32_t lb = nb == count ? terminated_copy(b, nb, cut_b) : -1;
+    return checked(coll.compare_ascii(a, la, b, lb, ignore_case));
+}
+
+// Text past the room on the stack: ASCII text as it stands where it can,
+// other text decoded onto the heap.
+int32_t collate_long(const tvx::plat::Collator &coll, const tvx::CodePageTables &cp, const char *a, const char *b,
+                     std::size_t count, bool ignore_case) noexcept
+{
+    std::size_t na, nb;
+    if (coll.takes_ascii() && cp.ascii_same && tvx::ascii_lengths(a, b, count, na, nb) && na <= INT32_MAX &&
+        nb <= INT32_MAX)
+        return collate_ascii(coll, a, na, b, nb, count, ignore_case);
+    return compare(coll, Text(cp, a, count), Text(cp, b, count), case_of(ignore_case, cp.has_kana));
+}
+
+// Narrow text in the current code page: short text decoded on the stack,
+// both texts side by side, and handed over as its bytes when it all is ASCII.
 int32_t collate_narrow(const tvx::plat::Collator &coll, const tvx::LocaleUse &loc, const char *a, const char *b,
                        std::size_t count, bool ignore_case) noexcept
 {
-    const tvx::CtypeView &ct = loc.ctype();
-    const tvx::CodePageTables &cp = tvx::code_page_or_c(ct.code_page);
-    if (coll.takes_ascii() && cp.ascii_same) {
-        // ASCII bytes are a character each in every code page. The platform
-        // is quickest on terminated text, so short text cut by the count
-        // goes over as a terminated copy.
+    constexpr std::size_t kRoom = 256;
+    const tvx::CodePageTables &cp = tvx::code_page_or_c(loc.ctype().code_page);
+    char16_t wa[kRoom], wb[kRoom];
+    tvx::CodePageTables::Pair d = cp.decode_pair(a, b, count, wa, wb, kRoom - 1);
+    if (d.na >= kRoom || d.nb >= kRoom)
+        return collate_long(coll, cp, a, b, count, ignore_case);
+    if (d.ascii && coll.takes_ascii())
+        return collate_ascii(coll, a, d.na, b, d.nb, count, ignore_case);
+    wa[d.na] = wb[d.nb] = 0;
+    return checked(coll.compare(wa, platform_length(d.na, true), wb, platform_length(d.nb, true),
+                                case_of(ignore_case, cp.has_kana)));
+}
+
+// Whether s, n units long within count, ends there: before count, or right
+// at count where a caller's own length put it. That unit is looked at only
+// where it lies in the page of the one before, where no read can fault, and
+// not in the sanitized build, which checks every read against the object.
+bool ends_at(const char16_t *s, std::size_t n, std::size_t count) noexcept
+{
+    if (n < count)
+        return true;
+#if defined(TVX_SANITIZED)
+    return false;
+#else
+    return n >= kLengthBelow && tvx::within_page(s + n - 1, 2 * sizeof *s) && tvx::read_unit(s + n) == 0;
+#endif
+}
+
+// Counted wide strings go over as they stand, with their lengths or, where
+// they end within count units, with their terminators as platform_length
+// says. The platform reads units as aligned ones, so text at an odd address
+// goes over as a copy, as does text too long for a length. Short text, whose
+// lengths a first look tells, takes the quick way in collate_wide.
+[[gnu::noinline]] int32_t collate_wide_long(const tvx::plat::Collator &coll, const char16_t *a, const char16_t *b,
+                                            std::size_t count, bool ignore_case) noexcept
+{
+    if ((reinterpret_cast<std::uintptr_t>(a) | reinterpret_cast<std::uintptr_t>(b)) % alignof(char16_t) == 0) {
         std::size_t na, nb;
-        if (tvx::ascii_lengths(a, b, count, na, nb) && na <= INT32_MAX && nb <= INT32_MAX) {
-            char cut_a[256], cut_b[256];
-            int32_t la = na == count ? terminated_copy(a, na, cut_a) : -1;
-            int32_t lb = nb == count ? terminated_copy(b, nb, cut_b) : -1;
-            return checked(coll.compare_ascii(a, la, b, lb, ignore_case));
-        }
+        tvx::wide_lengths(a, b, count, na, nb);
+        if (count <= INT32_MAX || (na < count && nb < count))
+            return checked(coll.compare(a, platform_length(na, ends_at(a, na, count)), b,
+                                        platform_length(nb, ends_at(b, nb, count)), case_of(ignore_case, true)));
     }
-    return compare(coll, Text(cp, a, count), Text(cp, b, count), ignore_case);
+    return compare(coll, Text(a, count), Text(b, count), case_of(ignore_case, true));
+}
+
+__attribute__((always_inline)) inline int32_t collate_wide(const tvx::plat::Collator &coll, const char16_t *a,
+                                                           const char16_t *b, std::size_t count,
+                                                           bool ignore_case) noexcept
+{
+    std::size_t na, nb;
+    if ((reinterpret_cast<std::uintptr_t>(a) | reinterpret_cast<std::uintptr_t>(b)) % alignof(char16_t) != 0 ||
+        !tvx::short_lengths(a, b, count, na, nb))
+        return collate_wide_long(coll, a, b, count, ignore_case);
+    // Under 40 units, short_lengths' longest, a length is the quicker form.
+    return checked(coll.compare(a, static_cast<int32_t>(na), b, static_cast<int32_t>(nb), case_of(ignore_case, true)));
 }
 
 // In "C" collation is the plain comparison.
@@ -144,9 +230,9 @@ int32_t collate(const Unit *a, const Unit *b, std::size_t count, bool ignore_cas
     if constexpr (sizeof(Unit) == 1)
         return collate_narrow(*coll, loc, a, b, count, ignore_case);
     else if (count == kAll)  // the common case, with nothing to prepare
-        return checked(coll->compare(a, -1, b, -1, ignore_case));
+        return checked(coll->compare(a, -1, b, -1, case_of(ignore_case, true)));
     else
-        return compare(*coll, Text(a, count), Text(b, count), ignore_case);
+        return collate_wide(*coll, a, b, count, ignore_case);
 }
 
 // Hands put the sort key of src when count units hold it all; returns the

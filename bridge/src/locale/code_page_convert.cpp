@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Text conversion through a code page's tables.
+// Narrow text through a code page's tables: the scans for ASCII, and the
+// strict conversions of names. Decoding is in decode.cpp.
 #include "locale/ctype_tables.h"
 #include "unit_access.h"
 #include "kernels/vector_policy.h"
@@ -14,28 +15,6 @@
 
 namespace tvx {
 
-// One character at a time: the form that defines decode, and the one built
-// where no vector path is.
-std::size_t CodePageTables::decode_plain(const char *s, std::size_t max_chars, char16_t *out,
-                                         std::size_t cap) const noexcept
-{
-    auto *p = reinterpret_cast<const unsigned char *>(s);
-    std::size_t n = 0;
-    for (; n < max_chars && *p; ++n) {
-        char16_t u;
-        if (lead[*p] && p[1]) {
-            u = pairs[*p << 8 | p[1]];
-            u = u == kNoUnit ? u'\uFFFD' : u;
-            p += 2;
-        } else {
-            u = decoded[*p++];
-        }
-        if (n < cap)
-            out[n] = u;
-    }
-    return n;
-}
-
 #if defined(TVX_SSE2)
 
 namespace {
@@ -44,70 +23,6 @@ namespace {
 inline unsigned first_bits(std::size_t n) noexcept { return (1u << n) - 1; }
 
 }  // namespace
-
-// Blocks of 16 bytes, each read only when it lies within one page, so that no
-// read reaches a page the plain loop does not. A block without lead bytes is
-// widened at once, only its non-ASCII bytes looked up, up to the terminator.
-// From a block with lead bytes on, a run of characters goes one at a time,
-// as do the bytes near a page's end or the end of out.
-std::size_t CodePageTables::decode(const char *s, std::size_t max_chars, char16_t *out, std::size_t cap) const noexcept
-{
-    auto *p = reinterpret_cast<const unsigned char *>(s);
-    const char16_t *const pair_of = pairs.get(), *const unit_of = decoded;
-    const __m128i zero = _mm_setzero_si128();
-    std::size_t n = 0;
-    while (n < max_chars) {
-        std::size_t stop = n;  // where the characters one at a time end
-        if (n + 16 <= cap && within_page(p, 16)) {
-            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-            unsigned zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)));
-            unsigned high = static_cast<unsigned>(_mm_movemask_epi8(v));
-            std::size_t end = zeros ? static_cast<std::size_t>(__builtin_ctz(zeros)) : 16;
-            bool leads = false;
-            if (two_byte)
-                for (std::size_t i = 0; i < end && !leads; ++i)
-                    leads = lead[p[i]];
-            if (!leads && ascii_same) {
-                std::size_t take = std::min(end, max_chars - n);
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + n), _mm_unpacklo_epi8(v, zero));
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + n + 8), _mm_unpackhi_epi8(v, zero));
-                for (high &= first_bits(take); high; high &= high - 1) {
-                    unsigned at = static_cast<unsigned>(__builtin_ctz(high));
-                    out[n + at] = unit_of[p[at]];
-                }
-                n += take;
-                p += take;
-                if (take < 16)
-                    return n;
-                continue;
-            }
-            stop = std::min(n + 64, max_chars);  // a run of them, as lead bytes come in runs
-        } else {
-            if (n == cap && !two_byte) {  // no room: only the length is wanted now
-                const char *rest = reinterpret_cast<const char *>(p);
-                return n + (max_chars == SIZE_MAX ? std::strlen(rest) : strnlen(rest, max_chars - n));
-            }
-            stop = n + 1;
-        }
-        for (; n < stop; ++n) {
-            unsigned c = *p;
-            if (c == 0)
-                return n;
-            char16_t u;
-            if (lead[c] && p[1]) {
-                u = pair_of[c << 8 | p[1]];
-                u = u == kNoUnit ? u'\uFFFD' : u;
-                p += 2;
-            } else {
-                u = unit_of[c];
-                ++p;
-            }
-            if (n < cap)
-                out[n] = u;
-        }
-    }
-    return n;
-}
 
 std::size_t ascii_length(const char *s, std::size_t max) noexcept
 {
@@ -208,11 +123,6 @@ std::size_t ascii_length(const char *s, std::size_t max) noexcept { return ascii
 bool ascii_lengths(const char *a, const char *b, std::size_t max, std::size_t &na, std::size_t &nb) noexcept
 {
     return ascii_lengths_plain(a, b, max, na, nb);
-}
-
-std::size_t CodePageTables::decode(const char *s, std::size_t max_chars, char16_t *out, std::size_t cap) const noexcept
-{
-    return decode_plain(s, max_chars, out, cap);
 }
 
 #endif

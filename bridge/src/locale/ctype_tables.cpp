@@ -24,8 +24,35 @@ std::unique_ptr<CodePageTables> c_tables()
         t->encode[b] = static_cast<uint16_t>(b);
     }
     t->two_byte = false;
-    t->ascii_same = true;
+    t->ascii_same = t->printable_same = true;
+    t->lead_ranges = false;
+    t->has_kana = false;
     return t;
+}
+
+// The set of bytes as at most two ranges, each its first byte and its span
+// over 16 bytes; false when it needs more or is empty. A second range not
+// needed repeats the first.
+bool as_ranges(const bool (&set)[256], uint8_t (&first)[2][16], uint8_t (&span)[2][16]) noexcept
+{
+    int ranges = 0;
+    for (int b = 0; b < 256; ++b) {
+        if (!set[b] || (b > 0 && set[b - 1]))
+            continue;
+        if (ranges == 2)
+            return false;
+        int end = b;
+        while (end < 255 && set[end + 1])
+            ++end;
+        std::memset(first[ranges], b, 16);
+        std::memset(span[ranges], end - b, 16);
+        ++ranges;
+    }
+    if (ranges == 1) {
+        std::memcpy(first[1], first[0], 16);
+        std::memcpy(span[1], span[0], 16);
+    }
+    return ranges > 0;
 }
 
 std::unique_ptr<CodePageTables> build_code_page(uint32_t number)
@@ -46,15 +73,22 @@ std::unique_ptr<CodePageTables> build_code_page(uint32_t number)
         t->decoded[b] = t->single[b] == kNoUnit ? u'\uFFFD' : t->single[b];
     }
     t->two_byte = any_lead;
-    t->ascii_same = true;  // not so in the OEM pages, which move 0x1A, 0x1C and 0x7F
-    for (int b = 0; b < 0x80; ++b)
+    t->ascii_same = t->printable_same = true;
+    for (int b = 1; b < 0x80; ++b) {
         t->ascii_same &= t->single[b] == b;
+        t->printable_same &= t->single[b] == b || b < 0x20 || b == 0x7F;
+    }
+    t->lead_ranges = as_ranges(t->lead, t->lead_first, t->lead_span);
+    t->has_kana = false;
+    for (int b = 0; b < 256; ++b)
+        t->has_kana |= plat::is_kana(t->single[b]);
     if (any_lead) {
         t->pairs = std::make_unique<char16_t[]>(0x10000);
         for (int i = 0; i < 0x10000; ++i) {
             uint8_t bytes[2] = {static_cast<uint8_t>(i >> 8), static_cast<uint8_t>(i)};
             if (!t->lead[bytes[0]] || bytes[1] == 0 || !cp->to_unit(bytes, 2, t->pairs[i]))
                 t->pairs[i] = kNoUnit;
+            t->has_kana |= plat::is_kana(t->pairs[i]);
         }
     }
     for (uint32_t u = 1; u < 0x10000; ++u) {
@@ -119,6 +153,11 @@ std::unique_ptr<CtypeTables> build_ctype(const CodePageTables *cp, const CaseTab
         t->narrow_lower[b] = map_byte(*cp, t->lower, b);
         t->narrow_upper[b] = map_byte(*cp, t->upper, b);
         t->narrow_space[b] = cp->single[b] != kNoUnit && db.is_space(cp->single[b]);
+    }
+    t->folds_ascii_as_c = true;
+    for (int u = 0; u < 0x80; ++u) {
+        int c_fold = u >= 'A' && u <= 'Z' ? u + 0x20 : u;
+        t->folds_ascii_as_c &= t->narrow_lower[u] == c_fold && t->lower[u] == c_fold;
     }
     return t;
 }

@@ -19,16 +19,48 @@ struct CodePageTables {
     char16_t decoded[256];  // as single, U+FFFD for kNoUnit
     bool two_byte;  // any lead bytes at all
     bool ascii_same;  // bytes below 0x80 are the units of their value
+    // So are 0x20 to 0x7E at least: the OEM pages and 932 move only the
+    // controls 0x1A, 0x1C and 0x7F.
+    bool printable_same;
+    // The lead bytes as two ranges (the second may repeat the first), each
+    // its first byte and its span repeated over 16 bytes, as the vector step
+    // reads them; lead_ranges false when they are none or need more.
+    bool lead_ranges;
+    alignas(16) uint8_t lead_first[2][16], lead_span[2][16];
+    bool has_kana;  // any character of the page is a kana (plat::is_kana)
     std::unique_ptr<char16_t[]> pairs;  // 65536: unit of lead << 8 | trail, or kNoUnit
     std::unique_ptr<uint16_t[]> encode;  // 65536: byte, lead << 8 | trail, or 0 for none
 
     // The units of at most max_chars characters of the 0-terminated s into
     // out, which holds cap units; returns how many there are, which may
     // exceed cap (then out holds the first cap). Bytes without a character
-    // read as U+FFFD.
-    std::size_t decode(const char *s, std::size_t max_chars, char16_t *out, std::size_t cap) const noexcept;
+    // read as U+FFFD. When the count is at most cap, ascii tells whether
+    // every character was a byte below 0x80 that is the unit of its value.
+    std::size_t decode(const char *s, std::size_t max_chars, char16_t *out, std::size_t cap,
+                       bool &ascii) const noexcept;
+    std::size_t decode(const char *s, std::size_t max_chars, char16_t *out, std::size_t cap) const noexcept
+    {
+        bool ascii;
+        return decode(s, max_chars, out, cap, ascii);
+    }
     // The same one character at a time, as the sanitized build runs it.
-    std::size_t decode_plain(const char *s, std::size_t max_chars, char16_t *out, std::size_t cap) const noexcept;
+    std::size_t decode_plain(const char *s, std::size_t max_chars, char16_t *out, std::size_t cap,
+                             bool &ascii) const noexcept;
+    std::size_t decode_plain(const char *s, std::size_t max_chars, char16_t *out, std::size_t cap) const noexcept
+    {
+        bool ascii;
+        return decode_plain(s, max_chars, out, cap, ascii);
+    }
+    // Both texts as decode reads each, into out_a and out_b of cap units
+    // each; ascii when it holds for both. The start they share is decoded once.
+    struct Pair {
+        std::size_t na, nb;
+        bool ascii;
+    };
+    Pair decode_pair(const char *a, const char *b, std::size_t max_chars, char16_t *out_a, char16_t *out_b,
+                     std::size_t cap) const noexcept;
+    Pair decode_pair_plain(const char *a, const char *b, std::size_t max_chars, char16_t *out_a, char16_t *out_b,
+                           std::size_t cap) const noexcept;
     // Strict forms for names: false when a byte or unit has no counterpart.
     bool to_wide(const char *s, char16_t *out, std::size_t cap) const noexcept;
     bool to_narrow(const char16_t *s, char *out, std::size_t cap) const noexcept;
@@ -49,6 +81,7 @@ struct CtypeTables {
     const CodePageTables *cp;
     const char16_t *lower, *upper;  // 65536 entries each
     uint8_t narrow_lower[256], narrow_upper[256], narrow_space[256];
+    bool folds_ascii_as_c;  // lower and narrow_lower fold ASCII as "C" does
 };
 
 // The tables of a code page and a locale's case mapping (tag), or null when

@@ -5,6 +5,7 @@
 
 #include "locale_db.h"
 
+#include <array>
 #include <charconv>
 #include <map>
 #include <set>
@@ -66,6 +67,16 @@ bool supported(uint32_t code_page)
     return it->second;
 }
 
+// Asked once per locale: the platform answers by a scan of every locale it has.
+bool installed(LocaleId id)
+{
+    static std::array<int8_t, kLocaleCount> known{};  // 0 not asked yet, 1 installed, -1 not
+    int8_t &answer = known[static_cast<int>(id)];
+    if (answer == 0)
+        answer = plat::locale_db().installed(info(id).tag) ? 1 : -1;
+    return answer > 0;
+}
+
 LocaleId user_default()
 {
     char language[9], region[4];
@@ -100,7 +111,7 @@ bool resolve(const Parts &p, Expansion &out)
         country = locale_in(lang, c);
     }
     uint32_t cp = code_page_of(p.code_page, country);
-    if (cp == 0 || !supported(cp) || !plat::locale_db().installed(info(lang).tag))
+    if (cp == 0 || !supported(cp) || !installed(lang))
         return false;
     std::string name = std::string(info(lang).language) + '_' + info(country).country + '.' + std::to_string(cp);
     out = {false, lang, country, cp, intern(name)};

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
+#include <unordered_set>
 
 namespace tvx {
 namespace {
@@ -35,23 +37,36 @@ std::mutex change_mutex;
 
 // Every setting published, each once: a use may still read any of them, so
 // none is freed. They are bounded by the combinations of the categories'
-// locales (under a hundred bytes each, well under a megabyte were all of them
-// visited); a process that changes its locale meets a handful.
-struct Published {
-    LocaleSetting setting;
-    const Published *next;
+// locales (about a hundred bytes each, under a megabyte were all of them
+// visited); a process that changes its locale meets a handful. Found by
+// hash, so that a change costs the same however many there are.
+struct SettingHash {
+    std::size_t operator()(const LocaleSetting *s) const noexcept
+    {
+        const CtypeView &c = s->ctype;
+        std::size_t h = 0;
+        for (const void *p : {static_cast<const void *>(c.narrow_lower), static_cast<const void *>(c.wide_lower),
+                              static_cast<const void *>(c.code_page), static_cast<const void *>(s->collator),
+                              static_cast<const void *>(s->fallback)})
+            h = (h ^ reinterpret_cast<std::uintptr_t>(p)) * 0x100000001B3u;
+        return h ^ static_cast<unsigned char>(s->decimal_point);
+    }
 };
-const Published *published = nullptr;  // under change_mutex
+struct SettingEqual {
+    bool operator()(const LocaleSetting *a, const LocaleSetting *b) const noexcept { return *a == *b; }
+};
 
 const LocaleSetting *kept(const LocaleSetting &setting)
 {
+    // Under change_mutex; never destroyed, as a use may outlive static destruction.
+    static auto *published = new std::unordered_set<const LocaleSetting *, SettingHash, SettingEqual>;
     if (setting == detail::c_setting)
         return &detail::c_setting;
-    for (const Published *p = published; p; p = p->next)
-        if (p->setting == setting)
-            return &p->setting;
-    published = new Published{setting, published};
-    return &published->setting;
+    if (auto it = published->find(&setting); it != published->end())
+        return *it;
+    auto copy = std::make_unique<LocaleSetting>(setting);
+    published->insert(copy.get());
+    return copy.release();
 }
 
 }  // namespace
@@ -99,11 +114,8 @@ CtypeView ctype_view(const CtypeTables *t) noexcept
 {
     if (!t)
         return detail::c_setting.ctype;
-    bool ascii_as_c = true;
-    for (int u = 0; u < 0x80; ++u)
-        ascii_as_c = ascii_as_c && t->narrow_lower[u] == c_lower[u] && t->lower[u] == c_lower[u];
     return {.is_c = false,
-            .folds_ascii_as_c = ascii_as_c,
+            .folds_ascii_as_c = t->folds_ascii_as_c,
             .narrow_lower = t->narrow_lower,
             .narrow_upper = t->narrow_upper,
             .narrow_space = t->narrow_space,

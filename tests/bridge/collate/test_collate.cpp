@@ -5,6 +5,7 @@
 #include <tavix/tavix.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <random>
 #include <string>
@@ -188,6 +189,71 @@ TEST_F(Collate, TextAtTheEndOfAPage)
     }
 }
 #endif
+
+// The counted forms with a count past the object, the text ending right
+// before an unreadable page: nothing past the terminator is read, at every
+// length and alignment, and the result is that of the same texts elsewhere.
+TEST_F(Collate, CountedFormsReadNothingPastTheTerminator)
+{
+    GuardedPages pages;
+    const uint32_t counts[] = {16, 4096, 0xFFFFFFFF};
+    // Letters of each locale's code page: ASCII, 1252's accented, 932's kana.
+    const struct {
+        const char *locale;
+        std::vector<std::string> chars;
+    } rows[] = {
+        {"C", {"a", "B", "\xE4", "-"}},
+        {"english", {"a", "B", "-", " "}},
+        {"german", {"a", "\xC4", "\xE4", "s"}},
+        {"japanese", {"a", "\x82\xA0", "\x83\x41", "\xB1"}},
+    };
+    for (const auto &r : rows) {
+        use(r.locale);
+        for (int len = 0; len < 70; ++len) {
+            std::string text;
+            std::u16string wide;
+            for (int i = 0; i < len; ++i) {
+                text += r.chars[(i * 7 + len) % r.chars.size()];
+                wide += static_cast<char16_t>(u"aB\u00E4\u3042"[(i * 5 + len) % 4]);
+            }
+            // The same text, and one that differs at its end.
+            for (bool differ : {false, true}) {
+                std::string other = text + (differ ? "z" : "");
+                std::u16string wother = wide + (differ ? u"z" : u"");
+                SCOPED_TRACE(testing::Message() << r.locale << " len " << len << (differ ? " differing" : ""));
+                char *s = pages.end_bytes() - text.size() - 1;
+                std::memcpy(s, text.c_str(), text.size() + 1);
+                for (uint32_t count : counts) {
+                    EXPECT_EQ(_Strncoll(s, other.c_str(), count), _Strncoll(text.c_str(), other.c_str(), count));
+                    EXPECT_EQ(_Strncoll(other.c_str(), s, count), _Strncoll(other.c_str(), text.c_str(), count));
+                    EXPECT_EQ(_Strnicoll(s, other.c_str(), count), _Strnicoll(text.c_str(), other.c_str(), count));
+                }
+                // Counted text need not be terminated: count units up to the page's end.
+                char *cut = pages.end_bytes() - text.size();
+                std::memcpy(cut, text.data(), text.size());
+                auto n = static_cast<uint32_t>(len);
+                EXPECT_EQ(_Strncoll(cut, other.c_str(), n), _Strncoll(text.c_str(), other.c_str(), n));
+                EXPECT_EQ(_Strnicoll(other.c_str(), cut, n), _Strnicoll(other.c_str(), text.c_str(), n));
+                char *wcut = pages.end_bytes() - 2 * wide.size();
+                std::memcpy(wcut, wide.data(), 2 * wide.size());
+                auto *wc = reinterpret_cast<const char16_t *>(wcut);
+                EXPECT_EQ(_Wcsncoll(wc, wother.c_str(), n), _Wcsncoll(wide.c_str(), wother.c_str(), n));
+                EXPECT_EQ(_Wcsnicoll(wother.c_str(), wc, n), _Wcsnicoll(wother.c_str(), wide.c_str(), n));
+                for (std::size_t odd : {0, 1}) {  // a wide string may start at any byte
+                    char *w = pages.end_bytes() - 2 * (wide.size() + 1) - odd;
+                    std::memcpy(w, wide.c_str(), 2 * (wide.size() + 1));
+                    auto *ws = reinterpret_cast<const char16_t *>(w);
+                    const char16_t *wa = wide.c_str(), *wb = wother.c_str();
+                    for (uint32_t count : counts) {
+                        EXPECT_EQ(_Wcsncoll(ws, wb, count), _Wcsncoll(wa, wb, count)) << odd << " " << count;
+                        EXPECT_EQ(_Wcsncoll(wb, ws, count), _Wcsncoll(wb, wa, count)) << odd << " " << count;
+                        EXPECT_EQ(_Wcsnicoll(ws, wb, count), _Wcsnicoll(wa, wb, count)) << odd << " " << count;
+                    }
+                }
+            }
+        }
+    }
+}
 
 TEST_F(Collate, CSortKeysAreCopies)
 {
@@ -454,6 +520,16 @@ TEST_F(Collate, KanaTypeIsNotCase)
     use("english");  // the kana differ in every locale
     EXPECT_NE(_Wcsicoll(u"\u304B", u"\u30AB"), 0);
     EXPECT_EQ(_Wcsicoll(u"\u304B", u"\u30AB"), Wcscoll(u"\u304B", u"\u30AB"));
+    // and in the other code pages that have them, as narrow text too
+    for (const auto &[locale, ka, kata_ka] : {std::array<const char *, 3>{"chinese_china", "\xA4\xAB", "\xA5\xAB"},
+                                              std::array<const char *, 3>{"korean", "\xAA\xAB", "\xAB\xAB"}}) {
+        SCOPED_TRACE(locale);
+        use(locale);
+        int want = _Wcsicoll(u"\u304B", u"\u30AB");
+        EXPECT_NE(want, 0);
+        EXPECT_EQ(_Stricoll(ka, kata_ka), want);
+        EXPECT_EQ(_Strnicoll(ka, kata_ka, 5), want);
+    }
 }
 
 // Narrow text goes to the collation by one of two paths, as ASCII bytes or

@@ -31,14 +31,24 @@ std::vector<const tvx::CodePageTables *> locale_code_pages()
 }
 
 // Bytes with no terminator: ASCII runs, runs of high bytes (lead and trail
-// bytes of every kind), or both mixed.
-void fill(std::mt19937 &rng, unsigned char *p, std::size_t n)
+// bytes of every kind), both mixed, or runs of the page's two-byte
+// characters with a byte of ASCII now and then (every control among them).
+void fill(std::mt19937 &rng, const tvx::CodePageTables &cp, unsigned char *p, std::size_t n)
 {
-    unsigned kind = rng() % 3;
+    std::vector<unsigned char> leads;
+    for (int b = 0; b < 256; ++b)
+        if (cp.lead[b])
+            leads.push_back(static_cast<unsigned char>(b));
+    unsigned kind = rng() % (leads.empty() ? 3 : 4);
     for (std::size_t i = 0; i < n; ++i) {
         unsigned b = kind == 0 ? 1 + rng() % 127 : kind == 1 ? 0x80 + rng() % 128 : 1 + rng() % 255;
         if (kind == 0 && rng() % 23 == 0)
             b = 0x80 + rng() % 128;
+        if (kind == 3) {
+            b = rng() % 19 == 0 ? 1 + rng() % 127 : leads[rng() % leads.size()];
+            if (cp.lead[b] && i + 1 < n)
+                p[i++] = static_cast<unsigned char>(b), b = 1 + rng() % 255;  // any trail
+        }
         p[i] = static_cast<unsigned char>(b);
     }
 }
@@ -46,12 +56,17 @@ void fill(std::mt19937 &rng, unsigned char *p, std::size_t n)
 void expect_same(const tvx::CodePageTables &cp, const char *s, std::size_t max_chars, std::size_t cap)
 {
     std::vector<char16_t> want(cap + 1, u'#'), got(cap + 1, u'#');
-    std::size_t n = cp.decode_plain(s, max_chars, want.data(), cap);
-    ASSERT_EQ(cp.decode(s, max_chars, got.data(), cap), n) << cp.number << " max " << max_chars << " cap " << cap;
+    bool want_ascii, got_ascii;
+    std::size_t n = cp.decode_plain(s, max_chars, want.data(), cap, want_ascii);
+    ASSERT_EQ(cp.decode(s, max_chars, got.data(), cap, got_ascii), n)
+        << cp.number << " max " << max_chars << " cap " << cap;
     std::size_t written = std::min(n, cap);
     ASSERT_TRUE(std::equal(want.begin(), want.begin() + written, got.begin()))
         << cp.number << " max " << max_chars << " cap " << cap;
     ASSERT_EQ(got[cap], u'#') << "wrote past its room";
+    if (n <= cap) {
+        ASSERT_EQ(got_ascii, want_ascii) << cp.number << " max " << max_chars << " cap " << cap;
+    }
 }
 
 TEST(CodePageDecode, MatchesThePlainFormBeforeAnUnreadablePage)
@@ -65,7 +80,7 @@ TEST(CodePageDecode, MatchesThePlainFormBeforeAnUnreadablePage)
         for (std::size_t len = 0; len <= 300; ++len) {
             // Terminated right before the unreadable page.
             char *s = mem.end_bytes() - len - 1;
-            fill(rng, reinterpret_cast<unsigned char *>(s), len);
+            fill(rng, *cp, reinterpret_cast<unsigned char *>(s), len);
             s[len] = 0;
             for (std::size_t cap : {std::size_t{255}, std::size_t{0}, std::size_t{7}, len + 16})
                 for (std::size_t max_chars : {SIZE_MAX, len, len / 2, std::size_t{rng() % 40}})
@@ -88,7 +103,7 @@ TEST(CodePageDecode, CountedTextEndsAtThePageEnd)
     for (const tvx::CodePageTables *cp : locale_code_pages()) {
         for (std::size_t len = 1; len <= 300; ++len) {
             auto *p = reinterpret_cast<unsigned char *>(mem.end_bytes() - len);
-            fill(rng, p, len);
+            fill(rng, *cp, p, len);
             // The characters that fit whole in the bytes.
             std::size_t chars = 0, at = 0;
             while (at < len && !(cp->lead[p[at]] && at + 1 == len)) {
@@ -96,6 +111,54 @@ TEST(CodePageDecode, CountedTextEndsAtThePageEnd)
                 ++chars;
             }
             expect_same(*cp, reinterpret_cast<const char *>(p), chars, 255);
+        }
+    }
+}
+
+// Two texts decoded side by side against each decoded on its own: texts
+// alike for a while (a whole number of blocks, or not) and then not, each
+// ending right before an unreadable page or in the middle of the memory, at
+// every length, with limits on characters and room.
+TEST(CodePageDecode, PairsMatchThePlainFormBeforeAnUnreadablePage)
+{
+    GuardedPages mem;
+    std::mt19937 rng(41);
+    for (const tvx::CodePageTables *cp : locale_code_pages()) {
+        for (std::size_t len = 0; len <= 200; ++len) {
+            std::size_t alike = rng() % 2 ? len : rng() % (len + 1);
+            if (rng() % 3 == 0)
+                alike -= alike % 16;
+            char *a = mem.end_bytes() - len - 1;
+            fill(rng, *cp, reinterpret_cast<unsigned char *>(a), len);
+            a[len] = 0;
+            std::size_t other_len = rng() % 2 ? len : alike + rng() % 40;
+            bool b_at_end = rng() % 2;
+            char *b = b_at_end ? mem.middle_bytes() - other_len - 1 : mem.start_bytes() + rng() % 64;
+            std::memcpy(b, a, std::min(alike, other_len));
+            if (other_len > alike)
+                fill(rng, *cp, reinterpret_cast<unsigned char *>(b) + alike, other_len - alike);
+            b[other_len] = 0;
+            for (bool swap : {false, true}) {
+                const char *x = swap ? b : a, *y = swap ? a : b;
+                for (std::size_t cap : {std::size_t{255}, std::size_t{0}, std::size_t{9}, len + 17})
+                    for (std::size_t max_chars : {SIZE_MAX, len, alike / 2, std::size_t{rng() % 40}}) {
+                        SCOPED_TRACE(testing::Message() << cp->number << " len " << len << " alike " << alike
+                                                        << " cap " << cap << " max " << max_chars);
+                        std::vector<char16_t> want_x(cap + 1, u'#'), want_y(cap + 1, u'#');
+                        std::vector<char16_t> got_x(cap + 1, u'#'), got_y(cap + 1, u'#');
+                        auto want = cp->decode_pair_plain(x, y, max_chars, want_x.data(), want_y.data(), cap);
+                        auto got = cp->decode_pair(x, y, max_chars, got_x.data(), got_y.data(), cap);
+                        ASSERT_EQ(got.na, want.na);
+                        ASSERT_EQ(got.nb, want.nb);
+                        if (got.na <= cap && got.nb <= cap) {
+                            ASSERT_EQ(got.ascii, want.ascii);
+                        }
+                        ASSERT_TRUE(std::equal(want_x.begin(), want_x.begin() + std::min(want.na, cap), got_x.begin()));
+                        ASSERT_TRUE(std::equal(want_y.begin(), want_y.begin() + std::min(want.nb, cap), got_y.begin()));
+                        ASSERT_EQ(got_x[cap], u'#') << "wrote past its room";
+                        ASSERT_EQ(got_y[cap], u'#') << "wrote past its room";
+                    }
+            }
         }
     }
 }
