@@ -6,6 +6,7 @@
 // the rest is split into two texts.
 #include <tavix/tavix.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -106,6 +107,46 @@ void check_end(const std::basic_string<Unit> &s, Convert convert)
     check(end >= s.c_str() && end <= s.c_str() + s.size());
 }
 
+// The case-blind comparisons against a loop that asks the export itself of
+// each pair of units alone, as the locale folds one unit on its own: the
+// blocks that the exports scan must find the same stop.
+int32_t one_pair(char x, char y)
+{
+    const char px[2] = {x, 0}, py[2] = {y, 0};
+    return _Memicmp(px, py, 1);
+}
+int32_t one_pair(char16_t x, char16_t y)
+{
+    const char16_t px[2] = {x, 0}, py[2] = {y, 0};
+    return _Wcsnicmp(px, py, 1);
+}
+
+template <typename Unit>
+int32_t pair_loop(const std::basic_string<Unit> &a, const std::basic_string<Unit> &b, std::size_t n, bool strings)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        Unit x = i < a.size() ? a[i] : 0, y = i < b.size() ? b[i] : 0;
+        if (int32_t d = one_pair(x, y))
+            return d;
+        if (strings && x == 0)
+            return 0;
+    }
+    return 0;
+}
+
+void case_blind_against_pairs(const std::string &a, const std::string &b, const std::u16string &wa,
+                              const std::u16string &wb)
+{
+    const std::size_t all = std::max(a.size(), b.size()) + 1, wall = std::max(wa.size(), wb.size()) + 1;
+    const auto some = static_cast<uint32_t>(a.size() / 2 + 1), wsome = static_cast<uint32_t>(wa.size() / 2 + 1);
+    check(_Stricmp(a.c_str(), b.c_str()) == pair_loop(a, b, all, true));
+    check(_Strnicmp(a.c_str(), b.c_str(), some) == pair_loop(a, b, some, true));
+    const auto both = static_cast<uint32_t>(std::min(a.size(), b.size()));
+    check(_Memicmp(a.c_str(), b.c_str(), both) == pair_loop(a, b, both, false));
+    check(_Wcsicmp(wa.c_str(), wb.c_str()) == pair_loop(wa, wb, wall, true));
+    check(_Wcsnicmp(wa.c_str(), wb.c_str(), wsome) == pair_loop(wa, wb, wsome, true));
+}
+
 void one_text(const std::string &a, const std::u16string &wa)
 {
     std::string up = mapped(a, _Strupr), low = mapped(a, _Strlwr);
@@ -115,6 +156,10 @@ void one_text(const std::string &a, const std::u16string &wa)
     check_end(wa, [](const char16_t *s, char16_t **e) { Wcstod(s, e); });
     check_end(wa, [](const char16_t *s, char16_t **e) { Wcstol(s, e, 0); });
     check(_Stricoll(up.c_str(), low.c_str()) != kFailed);
+    // The same text in either case compares alike all the way, through the
+    // long scans.
+    case_blind_against_pairs(up, low, wup, wlow);
+    case_blind_against_pairs(a, up, wa, wup);
 
     if (!ascii_only(a))
         return;
@@ -144,6 +189,7 @@ void two_texts(const std::string &a, const std::string &b, const std::u16string 
     check_order(wa.c_str(), wb.c_str(), Wcscoll);
     check_order(wa.c_str(), wb.c_str(), _Wcsicoll);
     check_order(wa.c_str(), wb.c_str(), _Wcsicmp);
+    case_blind_against_pairs(a, b, wa, wb);
     // Counts past both ends compare the whole strings.
     uint32_t past = static_cast<uint32_t>(a.size() + b.size() + 1);
     check(_Strncoll(a.c_str(), b.c_str(), past) == Strcoll(a.c_str(), b.c_str()));

@@ -6,8 +6,9 @@
 // allocation, wide ones at odd or even addresses, so any read past a
 // terminator is seen.
 //
-// Input: flags, a character (2 bytes), a count, then two texts, the fifth
-// byte saying which share of the rest is the first one's. Wide texts take one unit per byte, except that
+// Input: flags, a character (2 bytes), a count (its highest values far past
+// any text), then two texts, the fifth byte saying which share of the rest
+// is the first one's. Wide texts take one unit per byte, except that
 // 0xFE takes the next two bytes as one unit.
 #include <tavix/tavix.h>
 
@@ -239,6 +240,10 @@ int32_t ncmp(const Units &a, const Units &b, std::size_t count, bool fold)
 
 }  // namespace ref
 
+// Counted copies write their whole count: larger ones than this are not
+// made, as no destination here holds them.
+constexpr uint32_t kLargestCopy = 4096;
+
 struct Input {
     uint8_t flags = 0;
     uint32_t c = 0;
@@ -300,7 +305,7 @@ void narrow_against_libc(const Input &in)
         CHECK(Strcpy(got.bytes(), y) == got.bytes());
         CHECK(std::memcmp(got.bytes(), y, n2 + 1) == 0);
     }
-    if (in.count) {
+    if (in.count && in.count <= kLargestCopy) {
         std::string want(in.count, '\x7F'), fill(in.count, '\x7F');
         std::strncpy(&want[0], y, in.count);
         Block got(fill.data(), in.count, in.flags & 1);
@@ -337,6 +342,17 @@ void memory_against_libc(const Input &in)
 
     uint32_t n = std::min<uint32_t>(in.count, static_cast<uint32_t>(m1));
     CHECK(Memchr(a.bytes(), c, n) == std::memchr(a.bytes(), c & 0xFF, n));
+    // A count past the buffer is harmless where the byte sought comes first.
+    if (const void *hit = std::memchr(a.bytes(), c & 0xFF, m1)) {
+        std::size_t at = static_cast<std::size_t>(static_cast<const char *>(hit) - a.bytes());
+        if (at < in.count) {
+            CHECK(Memchr(a.bytes(), c, in.count) == hit);
+            std::string fill(at + 1, '\x7F');
+            Block got(fill.data(), at + 1, in.flags & 1);
+            CHECK(_Memccpy(got.bytes(), a.bytes(), c, in.count) == got.bytes() + at + 1);
+            CHECK(std::memcmp(got.bytes(), a.bytes(), at + 1) == 0);
+        }
+    }
     n = std::min<uint32_t>(n, static_cast<uint32_t>(m2));
     int32_t r = Memcmp(a.bytes(), b.bytes(), n);
     CHECK(exact_sign(r) && r == sign(std::memcmp(a.bytes(), b.bytes(), n)));
@@ -404,7 +420,7 @@ void wide_against_reference(const Input &in)
         CHECK(Wcscpy(got.p(), y) == got.p());
         CHECK(got.units() == terminated(u2));
     }
-    if (in.count) {
+    if (in.count && in.count <= kLargestCopy) {
         Units fill(in.count, 0x7F7F), want(in.count, 0);
         std::copy(u2.begin(), u2.begin() + std::min<std::size_t>(n2, in.count), want.begin());
         Wide got(fill, in.count, odd1);
@@ -480,7 +496,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     in.c = static_cast<uint32_t>(data[1] | data[2] << 8);
     if (in.flags & 0x20)
         in.c |= 0xABCD0000u;  // only the low bits may count
-    in.count = data[3];
+    // The highest counts run far past any text, as bounded-length idioms
+    // pass them.
+    constexpr uint32_t kFar[] = {4096, 0xFFFF, 0x7FFFFFFF, 0x80000000, 0xFFFFFFF0, 0xFFFFFFFF};
+    constexpr unsigned kNear = 256 - sizeof kFar / sizeof kFar[0];
+    in.count = data[3] < kNear ? data[3] : kFar[data[3] - kNear];
     std::string text(reinterpret_cast<const char *>(data + 5), size - 5);
     std::size_t split = data[4] * text.size() / 255;
     in.raw1 = text.substr(0, split);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Comparison and case change of byte and 16-bit unit strings a 16-byte
 // block at a time, with the plain loops that define them. The comparisons
-// fold in the "C" way (only the 26 ASCII letters have case), or not at all:
-// the callers outside "C" find the first unit that differs and fold there.
+// fold in the "C" way (only the 26 ASCII letters have case), or by a
+// locale's pairs (case_folds.h): the callers outside "C" settle with the
+// locale's table where the pairs stop.
 // Every block scan must give what first_stop_plain gives, and the head what
 // that loop gives over its 32 bytes.
 //
@@ -12,6 +13,7 @@
 #pragma once
 
 #include "unit_access.h"
+#include "kernels/case_folds.h"
 #include "kernels/vector_policy.h"
 
 #include <cstddef>
@@ -29,27 +31,31 @@ inline Unit fold(Unit u) noexcept
     return static_cast<Unit>(u - 'A') <= 25 ? static_cast<Unit>(u | 0x20) : u;
 }
 
-// How a comparison folds its units: not at all, or as "C" does. A locale
-// whose fold agrees with "C"'s on the ASCII units can use the latter too:
-// every pair it may fold alike that "C" does not holds a unit beyond ASCII,
-// where the "C" scan stops for the locale's table to settle.
-enum class Fold { none, ascii };
+// How a comparison folds its units: as "C" does, or by a locale's pairs,
+// which the comparisons take as a last argument (ignored in "C").
+enum class Fold { ascii, pairs };
+
+template <typename Unit>
+inline Unit fold_pairs(const PairFolds &p, Unit u) noexcept
+{
+    return pairs_fold(p, u, sizeof(Unit) > 1) ? static_cast<Unit>(u | 0x20) : u;
+}
 
 // Where a comparison of units x of the first string and y of the second
 // stops: they differ (after folding), or x is the terminator (with
 // Terminated).
 template <Fold F, bool Terminated, typename Unit>
-inline bool stops(Unit x, Unit y) noexcept
+inline bool stops(Unit x, Unit y, const PairFolds *p) noexcept
 {
-    return (F == Fold::none ? x != y : fold(x) != fold(y)) || (Terminated && x == 0);
+    return (F == Fold::ascii ? fold(x) != fold(y) : fold_pairs(*p, x) != fold_pairs(*p, y)) || (Terminated && x == 0);
 }
 
 // The first i < n at which stops(a[i], b[i]), or n: the plain loop.
 template <Fold F, bool Terminated, typename Unit>
-std::size_t first_stop_plain(const Unit *a, const Unit *b, std::size_t n) noexcept
+std::size_t first_stop_plain(const Unit *a, const Unit *b, std::size_t n, const PairFolds *p) noexcept
 {
     std::size_t i = 0;
-    while (i < n && !stops<F, Terminated>(read_unit(a + i), read_unit(b + i)))
+    while (i < n && !stops<F, Terminated>(read_unit(a + i), read_unit(b + i), p))
         ++i;
     return i;
 }
@@ -85,17 +91,42 @@ __attribute__((always_inline)) inline __m128i case_bit(__m128i v, int lo) noexce
     return _mm_and_si128(L::less(moved, L::splat(L::kSignBit + 26)), L::splat(0x20));
 }
 
+// The vector operands of p for lanes of Unit.
+template <typename Unit>
+TVX_VECTOR_STEP const auto &lanes_of(const PairFolds &p) noexcept
+{
+    if constexpr (sizeof(Unit) == 1)
+        return p.narrow;
+    else
+        return p.wide;
+}
+
+// 0x20 in each lane of x that the pairs fold: (x & ~0x20) in either range
+// and neither hole. Each operand is read from p, 16 bytes of its 32.
+template <typename Unit>
+TVX_VECTOR_STEP __m128i pair_bit(__m128i x, const PairFolds &p) noexcept
+{
+    using L = Lanes<Unit>;
+    const auto &c = lanes_of<Unit>(p);
+    auto at = [](const auto &lanes) { return _mm_load_si128(reinterpret_cast<const __m128i *>(lanes)); };
+    __m128i u = _mm_and_si128(x, at(c.mask));
+    __m128i in = _mm_or_si128(L::less(L::add(u, at(c.shift1)), at(c.bound1)),
+                              L::less(L::add(u, at(c.shift2)), at(c.bound2)));
+    __m128i hole = _mm_or_si128(L::eq(u, at(c.hole1)), L::eq(u, at(c.hole2)));
+    return _mm_and_si128(_mm_andnot_si128(hole, in), at(c.bit));
+}
+
 // All ones in the lanes of the 16 bytes from a and b where the comparison
-// goes on.
+// goes on. x alone is folded: the case bit may differ only where x, in
+// either case, is a letter (or one of a pair).
 template <Fold F, bool Terminated, typename Unit>
-__attribute__((always_inline)) inline __m128i block_goes_on(const Unit *a, const Unit *b) noexcept
+__attribute__((always_inline)) inline __m128i block_goes_on(const Unit *a, const Unit *b, const PairFolds *p) noexcept
 {
     using L = Lanes<Unit>;
     __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a));
     __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b));
-    __m128i go = F == Fold::none
-        ? L::eq(x, y)
-        : L::eq(_mm_or_si128(x, case_bit<Unit>(x, 'A')), _mm_or_si128(y, case_bit<Unit>(y, 'A')));
+    __m128i bit = F == Fold::ascii ? case_bit<Unit>(_mm_or_si128(x, L::splat(0x20)), 'a') : pair_bit<Unit>(x, *p);
+    __m128i go = L::eq(_mm_andnot_si128(bit, _mm_xor_si128(x, y)), _mm_setzero_si128());
     if (Terminated)
         go = _mm_andnot_si128(L::eq(x, _mm_setzero_si128()), go);
     return go;
@@ -103,9 +134,9 @@ __attribute__((always_inline)) inline __m128i block_goes_on(const Unit *a, const
 
 // A bit per byte of the 16 bytes from a and b where the comparison stops.
 template <Fold F, bool Terminated, typename Unit>
-__attribute__((always_inline)) inline unsigned block_stops(const Unit *a, const Unit *b) noexcept
+__attribute__((always_inline)) inline unsigned block_stops(const Unit *a, const Unit *b, const PairFolds *p) noexcept
 {
-    return ~static_cast<unsigned>(_mm_movemask_epi8(block_goes_on<F, Terminated>(a, b))) & 0xFFFF;
+    return ~static_cast<unsigned>(_mm_movemask_epi8(block_goes_on<F, Terminated>(a, b, p))) & 0xFFFF;
 }
 
 // Whole 16-byte blocks from p that p's page holds.
@@ -122,33 +153,44 @@ inline std::size_t unit_of(unsigned byte_mask) noexcept
 // may reach past the terminator or past n, but only where both pages hold
 // the whole block, with the units one by one across a page's end.
 template <Fold F, bool Terminated, typename Unit>
-std::size_t scan_sse2(const Unit *a, const Unit *b, std::size_t n) noexcept
+std::size_t scan_sse2(const Unit *a, const Unit *b, std::size_t n, const PairFolds *p) noexcept
 {
     constexpr std::size_t units = 16 / sizeof(Unit);
     std::size_t i = 0;
     if constexpr (Terminated) {
         for (;;) {
             std::size_t in_a = blocks_in_page(a + i), in_b = blocks_in_page(b + i);
-            for (std::size_t k = in_a < in_b ? in_a : in_b; k && i < n; --k, i += units)
-                if (unsigned m = block_stops<F, true>(a + i, b + i)) {
+            std::size_t k = in_a < in_b ? in_a : in_b;
+            for (; k >= 2 && i < n; k -= 2, i += 2 * units) {  // two blocks, one test
+                __m128i go0 = block_goes_on<F, true>(a + i, b + i, p);
+                __m128i go1 = block_goes_on<F, true>(a + i + units, b + i + units, p);
+                if (_mm_movemask_epi8(_mm_and_si128(go0, go1)) != 0xFFFF) {
+                    unsigned m = ~(static_cast<unsigned>(_mm_movemask_epi8(go0)) |
+                                   static_cast<unsigned>(_mm_movemask_epi8(go1)) << 16);
+                    std::size_t at = i + unit_of<Unit>(m);
+                    return at < n ? at : n;
+                }
+            }
+            for (; k && i < n; --k, i += units)
+                if (unsigned m = block_stops<F, true>(a + i, b + i, p)) {
                     std::size_t at = i + unit_of<Unit>(m);
                     return at < n ? at : n;
                 }
             if (i >= n)
                 return n;
             std::size_t step = n - i < units ? n - i : units;
-            if (std::size_t k = first_stop_plain<F, true>(a + i, b + i, step); k < step)
+            if (std::size_t k = first_stop_plain<F, true>(a + i, b + i, step, p); k < step)
                 return i + k;
             i += step;
         }
     } else {
         for (; n - i >= units; i += units)
-            if (unsigned m = block_stops<F, false>(a + i, b + i))
+            if (unsigned m = block_stops<F, false>(a + i, b + i, p))
                 return i + unit_of<Unit>(m);
         if (i == n || n < units)
-            return i + first_stop_plain<F, false>(a + i, b + i, n - i);
+            return i + first_stop_plain<F, false>(a + i, b + i, n - i, p);
         // The last block ends at n, over units already found alike.
-        unsigned m = block_stops<F, false>(a + n - units, b + n - units);
+        unsigned m = block_stops<F, false>(a + n - units, b + n - units, p);
         return m ? n - units + unit_of<Unit>(m) : n;
     }
 }
@@ -158,11 +200,11 @@ std::size_t scan_sse2(const Unit *a, const Unit *b, std::size_t n) noexcept
 // The first 32 bytes of a comparison folding as "C" does, read at once where
 // both pages hold them, as they do for most short strings: a bit per byte
 // where the comparison stops (none: all 32 go on), or not read at all. For
-// bytes also a bit per byte where the first string's folded byte is at
-// least (ge) and at most (le) the second's, and where either string's byte
-// lies past ASCII (high), so that the stop needs no second read.
+// bytes, where the level's Blocks say kHeadOrders, also a bit per byte
+// where the first string's folded byte is at least (ge) and at most (le)
+// the second's, so that the stop needs no second read.
 struct Head {
-    unsigned stops, ge, le, high;
+    unsigned stops, ge, le;
     bool read;
 };
 
@@ -176,29 +218,19 @@ inline bool head_fits(const void *a, const void *b) noexcept
 }
 
 #if defined(TVX_SSE2)
+// The stops alone: the order at a stop costs less read again than built for
+// every byte here (ordered false).
 template <bool Terminated, typename Unit>
 __attribute__((always_inline)) inline Head head_sse2(const Unit *a, const Unit *b) noexcept
 {
-    using L = Lanes<Unit>;
     if (!head_fits(a, b)) [[unlikely]]
-        return {0, 0, 0, 0, false};
-    Head h{0, 0, 0, 0, true};
-    for (int k = 0; k < 2; ++k) {
-        const Unit *p = a + k * 16 / sizeof(Unit), *q = b + k * 16 / sizeof(Unit);
-        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(q));
-        __m128i fx = _mm_or_si128(x, case_bit<Unit>(x, 'A')), fy = _mm_or_si128(y, case_bit<Unit>(y, 'A'));
-        __m128i go = L::eq(fx, fy);
-        if (Terminated)
-            go = _mm_andnot_si128(L::eq(x, _mm_setzero_si128()), go);
-        h.stops |= (~static_cast<unsigned>(_mm_movemask_epi8(go)) & 0xFFFF) << 16 * k;
-        if constexpr (sizeof(Unit) == 1) {
-            h.ge |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(fx, fy), fx))) << 16 * k;
-            h.le |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(fx, fy), fx))) << 16 * k;
-            h.high |= static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(x, y))) << 16 * k;
-        }
-    }
-    return h;
+        return {0, 0, 0, false};
+    constexpr std::size_t units = 16 / sizeof(Unit);
+    unsigned go = static_cast<unsigned>(_mm_movemask_epi8(block_goes_on<Fold::ascii, Terminated>(a, b, nullptr))) |
+                  static_cast<unsigned>(_mm_movemask_epi8(
+                      block_goes_on<Fold::ascii, Terminated>(a + units, b + units, nullptr)))
+                      << 16;
+    return {~go, 0, 0, true};
 }
 #endif
 
@@ -207,8 +239,8 @@ __attribute__((always_inline)) inline Head head_sse2(const Unit *a, const Unit *
 // n); false with i the units seen alike (none where the blocks were not
 // read) for a longer scan to go on from.
 template <Fold F, bool Terminated, typename Unit>
-__attribute__((always_inline)) inline bool head_stop(const Unit *a, const Unit *b, std::size_t n,
-                                                     std::size_t &i) noexcept
+__attribute__((always_inline)) inline bool head_stop(const Unit *a, const Unit *b, std::size_t n, std::size_t &i,
+                                                     const PairFolds *p) noexcept
 {
     i = 0;
     if (n == 0)  // nothing may be read
@@ -217,7 +249,7 @@ __attribute__((always_inline)) inline bool head_stop(const Unit *a, const Unit *
     constexpr std::size_t units = 16 / sizeof(Unit);
     if (!within_page(a, 32) || !within_page(b, 32))  // units past n never decide
         return false;
-    __m128i go0 = block_goes_on<F, Terminated>(a, b), go1 = block_goes_on<F, Terminated>(a + units, b + units);
+    __m128i go0 = block_goes_on<F, Terminated>(a, b, p), go1 = block_goes_on<F, Terminated>(a + units, b + units, p);
     if (unsigned m =
             ~(static_cast<unsigned>(_mm_movemask_epi8(go0)) | static_cast<unsigned>(_mm_movemask_epi8(go1)) << 16)) {
         std::size_t at = unit_of<Unit>(m);
@@ -227,51 +259,66 @@ __attribute__((always_inline)) inline bool head_stop(const Unit *a, const Unit *
     i = 2 * units < n ? 2 * units : n;
     return i == n;
 #else
-    (void)a, (void)b;
+    (void)a, (void)b, (void)p;
     return false;
 #endif
 }
 
 // first_stop_plain a block at a time: the first two blocks inline, then
-// scan(a, b, n), a level's long scan, for what they leave open.
+// scan(a, b, n, p), a level's long scan, for what they leave open.
 template <Fold F, bool Terminated, typename Unit, typename Scan>
-TVX_VECTOR_STEP std::size_t first_stop(const Unit *a, const Unit *b, std::size_t n, Scan scan) noexcept
+TVX_VECTOR_STEP std::size_t first_stop(const Unit *a, const Unit *b, std::size_t n, const PairFolds *p,
+                                       Scan scan) noexcept
 {
     std::size_t i;
-    if (head_stop<F, Terminated>(a, b, n, i))
+    if (head_stop<F, Terminated>(a, b, n, i, p))
         return i;
-    return i + scan(a + i, b + i, n - i);
+    return i + scan(a + i, b + i, n - i, p);
 }
 
-// A level's head and long scan, as the case-blind forms take them
-// (case_forms.h): none and the plain loop,
+// A level's blocks, as the case-blind forms take them (case_forms.h): the
+// head folding as "C" does, the first stop in the head by either fold, and
+// the long scan. The plain level reads no head and scans with the plain
+// loop,
 struct PlainBlocks {
-    static constexpr bool kBlocks = false;
+    static constexpr bool kBlocks = false, kHeadOrders = false;
     template <bool Terminated, typename Unit>
     static Head head(const Unit *, const Unit *) noexcept
     {
-        return {0, 0, 0, 0, false};
+        return {0, 0, 0, false};
     }
     template <Fold F, bool Terminated, typename Unit>
-    static std::size_t scan(const Unit *a, const Unit *b, std::size_t n) noexcept
+    static bool head_stop(const Unit *, const Unit *, std::size_t n, std::size_t &i, const PairFolds *) noexcept
     {
-        return first_stop_plain<F, Terminated>(a, b, n);
+        i = 0;
+        return n == 0;
+    }
+    template <Fold F, bool Terminated, typename Unit>
+    static std::size_t scan(const Unit *a, const Unit *b, std::size_t n, const PairFolds *p) noexcept
+    {
+        return first_stop_plain<F, Terminated>(a, b, n, p);
     }
 };
 
 #if defined(TVX_SSE2)
-// or SSE2's.
+// SSE2 its 16-byte blocks.
 struct Sse2Blocks {
-    static constexpr bool kBlocks = true;
+    static constexpr bool kBlocks = true, kHeadOrders = false;
     template <bool Terminated, typename Unit>
     static TVX_VECTOR_STEP Head head(const Unit *a, const Unit *b) noexcept
     {
         return head_sse2<Terminated>(a, b);
     }
     template <Fold F, bool Terminated, typename Unit>
-    static std::size_t scan(const Unit *a, const Unit *b, std::size_t n) noexcept
+    static TVX_VECTOR_STEP bool head_stop(const Unit *a, const Unit *b, std::size_t n, std::size_t &i,
+                                          const PairFolds *p) noexcept
     {
-        return scan_sse2<F, Terminated>(a, b, n);
+        return ascii::head_stop<F, Terminated>(a, b, n, i, p);
+    }
+    template <Fold F, bool Terminated, typename Unit>
+    static std::size_t scan(const Unit *a, const Unit *b, std::size_t n, const PairFolds *p) noexcept
+    {
+        return scan_sse2<F, Terminated>(a, b, n, p);
     }
 };
 #endif

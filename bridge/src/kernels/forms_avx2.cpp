@@ -47,9 +47,15 @@ struct Avx2 {
     }
     static Vec splat(char16_t c) noexcept { return _mm256_set1_epi16(static_cast<short>(c)); }
     static Vec eq(Vec a, Vec b) noexcept { return _mm256_cmpeq_epi16(a, b); }
-    static Vec min(Vec a, Vec b) noexcept { return _mm256_min_epu16(a, b); }
-    static Vec xor_(Vec a, Vec b) noexcept { return _mm256_xor_si256(a, b); }
+    static Vec and_(Vec a, Vec b) noexcept { return _mm256_and_si256(a, b); }
+    static Vec andnot(Vec a, Vec b) noexcept { return _mm256_andnot_si256(a, b); }
     static Mask mask(Vec v) noexcept { return static_cast<Mask>(_mm256_movemask_epi8(v)); }
+    // Whether any unit of the four is zero.
+    static Mask any_zero4(Vec a, Vec b, Vec c, Vec d) noexcept
+    {
+        Vec low = _mm256_min_epu16(_mm256_min_epu16(a, b), _mm256_min_epu16(c, d));
+        return static_cast<Mask>(_mm256_movemask_epi8(_mm256_cmpeq_epi16(low, _mm256_setzero_si256())));
+    }
     // Bit i set where unit i of a, then of b, is zero: signed saturation
     // keeps zero and nothing else at zero, and the pack works per half, so
     // its quarters go back in order.

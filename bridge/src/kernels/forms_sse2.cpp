@@ -36,10 +36,23 @@ struct Sse2 {
     static TVX_VECTOR_STEP Vec loadu_operand(const char16_t *p) noexcept { return loadu(p); }
     static Vec splat(char16_t c) noexcept { return _mm_set1_epi16(static_cast<short>(c)); }
     static Vec eq(Vec a, Vec b) noexcept { return _mm_cmpeq_epi16(a, b); }
-    // Unsigned 16-bit minimum, which SSE2 lacks: a - max(a - b, 0).
-    static Vec min(Vec a, Vec b) noexcept { return _mm_sub_epi16(a, _mm_subs_epu16(a, b)); }
-    static Vec xor_(Vec a, Vec b) noexcept { return _mm_xor_si128(a, b); }
+    static Vec and_(Vec a, Vec b) noexcept { return _mm_and_si128(a, b); }
+    static Vec andnot(Vec a, Vec b) noexcept { return _mm_andnot_si128(a, b); }
     static Mask mask(Vec v) noexcept { return static_cast<Mask>(_mm_movemask_epi8(v)); }
+    // Whether any unit of the four is zero. SSE2 has no unsigned 16-bit
+    // minimum, but signed saturation packs every unit but zero to a byte
+    // that is not zero, and bytes have one.
+    static Mask any_zero4(Vec a, Vec b, Vec c, Vec d) noexcept
+    {
+        Vec low = _mm_min_epu8(_mm_packs_epi16(a, b), _mm_packs_epi16(c, d));
+        return static_cast<Mask>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, _mm_setzero_si128())));
+    }
+    static Mask any_zero8(Vec a, Vec b, Vec c, Vec d, Vec e, Vec f, Vec g, Vec h) noexcept
+    {
+        Vec low = _mm_min_epu8(_mm_min_epu8(_mm_packs_epi16(a, b), _mm_packs_epi16(c, d)),
+                               _mm_min_epu8(_mm_packs_epi16(e, f), _mm_packs_epi16(g, h)));
+        return static_cast<Mask>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, _mm_setzero_si128())));
+    }
     static Mask zero_units(Vec a, Vec b) noexcept
     {
         return static_cast<Mask>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_packs_epi16(a, b), _mm_setzero_si128())));

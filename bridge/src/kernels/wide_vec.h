@@ -51,7 +51,6 @@ struct Kernels {
 
     static TVX_VECTOR_STEP Vec at(std::uintptr_t p) noexcept { return V::load(unit_at(p)); }
     static TVX_VECTOR_STEP Mask zeros(Vec v) noexcept { return V::mask(V::eq(v, V::splat(0))); }
-    static TVX_VECTOR_STEP Vec min4(Vec a, Vec b, Vec c, Vec d) noexcept { return V::min(V::min(a, b), V::min(c, d)); }
 
     // The masks of two adjacent vectors as one.
     static TVX_VECTOR_STEP std::uint64_t pair(Mask lo, Mask hi) noexcept { return lo | std::uint64_t{hi} << B; }
@@ -130,13 +129,25 @@ struct Kernels {
         } else if (Mask m = zeros(keep(at(p))) >> (addr(s) - p)) {
             return s + first(m);
         }
-        for (p += B; p < limit && (p & (4 * B - 1)); p += B)
+        // Then 128 bytes at a time, which no page's end divides.
+        constexpr std::uintptr_t kRun = 128, kEights = kRun / B / 4;
+        for (p += B; p < limit && (p & (kRun - 1)); p += B)
             if (Mask m = zeros(keep(at(p))))
                 return unit_at(p) + first(m);
-        for (; p < limit; p += 4 * B) {
+        for (; p < limit; p += kRun) {
             Vec k0 = keep(at(p)), k1 = keep(at(p + B)), k2 = keep(at(p + 2 * B)), k3 = keep(at(p + 3 * B));
-            if (zeros(min4(k0, k1, k2, k3)))
-                return unit_at(p) + first4(k0, k1, k2, k3);
+            if constexpr (kEights == 1) {
+                if (V::any_zero4(k0, k1, k2, k3))
+                    return unit_at(p) + first4(k0, k1, k2, k3);
+            } else {
+                std::uintptr_t q = p + 4 * B;
+                Vec k4 = keep(at(q)), k5 = keep(at(q + B)), k6 = keep(at(q + 2 * B)), k7 = keep(at(q + 3 * B));
+                if (V::any_zero8(k0, k1, k2, k3, k4, k5, k6, k7)) [[unlikely]] {
+                    if (V::any_zero4(k0, k1, k2, k3))
+                        return unit_at(p) + first4(k0, k1, k2, k3);
+                    return unit_at(q) + first4(k4, k5, k6, k7);
+                }
+            }
         }
         return nullptr;
     }
@@ -175,7 +186,7 @@ struct Kernels {
     }
 
     // Zero where v holds c or the terminator.
-    static TVX_VECTOR_STEP Vec not_c_nor_end(Vec v, Vec cc) noexcept { return V::min(v, V::xor_(v, cc)); }
+    static TVX_VECTOR_STEP Vec not_c_nor_end(Vec v, Vec cc) noexcept { return V::andnot(V::eq(v, cc), v); }
 
     TVX_OUT_OF_LINE static const char16_t *chr_rest(const char16_t *s, char16_t c) noexcept
     {
@@ -247,8 +258,8 @@ struct Kernels {
                 return found;
         for (;; p += 4 * B) {
             Vec w0 = at(p), w1 = at(p + B), w2 = at(p + 2 * B), w3 = at(p + 3 * B);
-            if (!zeros(
-                    min4(not_c_nor_end(w0, cc), not_c_nor_end(w1, cc), not_c_nor_end(w2, cc), not_c_nor_end(w3, cc))))
+            if (!V::any_zero4(not_c_nor_end(w0, cc), not_c_nor_end(w1, cc), not_c_nor_end(w2, cc),
+                              not_c_nor_end(w3, cc)))
                 continue;
             if (last_before_end(unit_at(p), w0, cc, found) || last_before_end(unit_at(p + B), w1, cc, found) ||
                 last_before_end(unit_at(p + 2 * B), w2, cc, found) ||
@@ -280,14 +291,14 @@ struct Kernels {
 
     // Zero where the comparison stops: the units differ or are the terminator.
     // b, the unaligned operand, is the one loaded into a register anyway.
-    static TVX_VECTOR_STEP Vec same(Vec a, Vec b) noexcept { return V::min(b, V::eq(a, b)); }
+    static TVX_VECTOR_STEP Vec same(Vec a, Vec b) noexcept { return V::and_(V::eq(a, b), b); }
 
     // wdiff over four vectors from a (aligned to four) and b; 4 * U when all go on.
     static TVX_VECTOR_STEP std::size_t diff4(const char16_t *a, const char16_t *b) noexcept
     {
         Vec k0 = same(V::load(a), V::loadu(b)), k1 = same(V::load(a + U), V::loadu(b + U)),
             k2 = same(V::load(a + 2 * U), V::loadu(b + 2 * U)), k3 = same(V::load(a + 3 * U), V::loadu(b + 3 * U));
-        return zeros(min4(k0, k1, k2, k3)) ? first4(k0, k1, k2, k3) : 4 * U;
+        return V::any_zero4(k0, k1, k2, k3) ? first4(k0, k1, k2, k3) : 4 * U;
     }
 
     // ref::wdiff, inline so that the vector loops around it keep their

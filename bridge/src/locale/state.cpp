@@ -3,6 +3,7 @@
 // that replaces the current one without making the exports wait.
 #include "locale/state.h"
 
+#include "kernels/case_folds.h"
 #include "locale/ctype_tables.h"
 
 #include <array>
@@ -121,7 +122,8 @@ CtypeView ctype_view(const CtypeTables *t) noexcept
             .wide_lower = t->lower,
             .wide_upper = t->upper,
             .wide_space = wide_space_bits(),
-            .code_page = t->cp};
+            .code_page = t->cp,
+            .pairs = pair_folds(t->narrow_lower, t->lower)};
 }
 
 LocaleChange::LocaleChange() : lock_(change_mutex) {}

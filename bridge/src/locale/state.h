@@ -14,6 +14,7 @@ class Collator;
 }
 struct CodePageTables;
 struct CtypeTables;
+struct PairFolds;
 
 // What LC_CTYPE gives the exports that consult it. The "C" tables cover
 // ASCII only and leave the wide tables null.
@@ -29,6 +30,7 @@ struct CtypeView {
     const char16_t *wide_upper = nullptr;  // 65536 entries
     const uint8_t *wide_space = nullptr;  // bitmap of 65536 units
     const CodePageTables *code_page = nullptr;  // null in "C": bytes map to equal units
+    const PairFolds *pairs = nullptr;  // the case-blind scans' folds outside "C" (case_folds.h)
 
     bool operator==(const CtypeView &) const = default;
 };
@@ -47,9 +49,17 @@ struct LocaleSetting {
 // What LC_CTYPE gives for the tables of a setting, or for "C" when null.
 CtypeView ctype_view(const CtypeTables *tables) noexcept;
 
+// Hidden where the format has visibility, so that every use reads the
+// setting straight from the library's own data, not through its GOT.
+#if defined(__ELF__)
+#define TVX_OWN_DATA __attribute__((visibility("hidden")))
+#else
+#define TVX_OWN_DATA
+#endif
+
 namespace detail {
-extern const LocaleSetting c_setting;  // every consulted category "C"
-extern std::atomic<const LocaleSetting *> current;  // c_setting or one the changes published
+extern const LocaleSetting c_setting TVX_OWN_DATA;  // every consulted category "C"
+extern std::atomic<const LocaleSetting *> current TVX_OWN_DATA;  // c_setting or one the changes published
 }  // namespace detail
 
 // Held by a locale-dependent export for as long as it reads the locale: one

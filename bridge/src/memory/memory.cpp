@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The memory exports. Short fills, copies, searches and comparisons are
 // settled inline, the rest by the C library; each inline form must give the
-// byte loop's result. Memchr's first block and the short compares read only
-// bytes within the count, or within the page of the first byte.
+// byte loop's result. Memchr's first block lies within the page of the
+// first byte, and the short copies and compares read only bytes within the
+// count.
 #include "internal.h"
 #include "kernels/vector_policy.h"
 #include "kernels/copy_forward.h"
@@ -95,13 +96,15 @@ void *TAVIX_CALL _Memccpy(void *dest, const void *src, int32_t c, uint32_t count
 
 void *TAVIX_CALL Memmove(void *dest, const void *src, uint32_t count) { return std::memmove(dest, src, count); }
 
-// The first block is searched inline; the C library searches the rest.
+// The first block is searched inline where the first byte's page holds it,
+// whatever the count: a byte sought that ends the object may end its page
+// too, and nothing past it may be read. The C library searches the rest.
 TVX_LEAF_ENTRY void *TAVIX_CALL Memchr(const void *buf, int32_t c, uint32_t count)
 {
 #if defined(TVX_SSE2)
     auto *p = static_cast<const char *>(buf);
     std::size_t n = count;
-    if (n != 0 && (n >= 16 || tvx::within_page(p, 16))) {
+    if (n != 0 && tvx::within_page(p, 16)) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
         const __m128i want = _mm_set1_epi32(static_cast<int>(static_cast<unsigned char>(c) * 0x01010101u));
         unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, want)));

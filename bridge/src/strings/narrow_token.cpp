@@ -28,8 +28,8 @@ std::size_t cspan(const char *s, const char *set) noexcept
     return hit ? static_cast<std::size_t>(hit - s) : std::strlen(s);
 }
 
-TVX_TOKEN_TLS thread_local char *position = nullptr;  // where this thread's Strtok goes on
+thread_local char *position = nullptr;  // where this thread's Strtok goes on
 
 }  // namespace
 
-char *TAVIX_CALL Strtok(char *str, const char *delims) { return tvx::next_token(str, delims, position, span, cspan); }
+char *TAVIX_CALL Strtok(char *str, const char *delims) { return tvx::next_token(str, delims, *tvx::looked_up(position), span, cspan); }

@@ -7,19 +7,18 @@
 
 #include <cstddef>
 
-// Strtok and Wcstok keep their positions, a pointer each a thread, in
-// variables of their own in the initial-exec model: one move off the thread
-// pointer on every token, where the general-dynamic lookup of the thread's
-// state cost about a seventh of a short token. glibc keeps a surplus of
-// static TLS for such variables of a library loaded with dlopen, which two
-// pointers fit easily.
-#if defined(__ELF__)
-#define TVX_TOKEN_TLS [[gnu::tls_model("initial-exec")]]
-#else
-#define TVX_TOKEN_TLS
-#endif
-
 namespace tvx {
+
+// The address of a thread-local variable, looked up once: a library's
+// thread-local storage is reached through a descriptor call, which the
+// compiler would otherwise make again for each use.
+template <class T>
+T *looked_up(T &variable) noexcept
+{
+    T *p = &variable;
+    asm("" : "+r"(p));
+    return p;
+}
 
 // Next token of str (or, when str is null, of the text after the previous
 // token, kept in pos); null when only delimiters remain. The delimiter that

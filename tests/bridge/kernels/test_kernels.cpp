@@ -3,6 +3,7 @@
 // plain level's, in "C" and in two single-byte locales: one whose fold
 // agrees with "C"'s on ASCII and one whose does not. The level's wide
 // kernels and block scans have tests of their own beside this one.
+#include "kernels/case_folds.h"
 #include "kernels/dispatch.h"
 #include "locale/state.h"
 
@@ -77,7 +78,6 @@ struct FoldTables {
         if (fold == Fold::c)
             return;
         setting.ctype.is_c = false;
-        setting.ctype.folds_ascii_as_c = fold == Fold::western;
         setting.ctype.narrow_lower = narrow.data();
         setting.ctype.wide_lower = wide.data();
     }
@@ -86,9 +86,12 @@ struct FoldTables {
     tvx::LocaleSetting setting = tvx::detail::c_setting;
 };
 
-void use(const tvx::LocaleSetting &setting)
+// Publishes the setting, with the pairs the library finds in its tables.
+void use(tvx::LocaleSetting setting)
 {
     tvx::LocaleChange change;
+    if (!setting.ctype.is_c)
+        setting.ctype.pairs = tvx::pair_folds(setting.ctype.narrow_lower, setting.ctype.wide_lower);
     change.publish(setting);
 }
 
@@ -178,7 +181,9 @@ void check_case_forms(const tvx::CaseForms &fast, const Table &lower, Placement 
 TEST(CaseForms, EachLevelAgreesWithThePlainFormsBeforeAnUnreadablePage)
 {
     SKIP_WITHOUT_FAST_LEVELS();
-    const FoldTables c(Fold::c), western(Fold::western), turkish(Fold::turkish);
+    // Kept for the process, as the library keeps the pairs it finds in
+    // them by the tables' addresses.
+    static const FoldTables c(Fold::c), western(Fold::western), turkish(Fold::turkish);
     Placement place;
     std::mt19937 rng(5);
     for (const FastLevel &level : fast_levels())
