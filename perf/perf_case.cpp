@@ -160,7 +160,7 @@ perf::Goal peer_goal(std::size_t bytes, const Place &at)
     if (kSse2)
         return {bytes <= 16 ? 1.3 : 1.1, "the SSE2 step folds 16 bytes where glibc's takes as many"};
     if (at.glibc)
-        return {1.1, "the ASCII block scan stops at every accented pair and restarts"};
+        return {1.1, "the locale's table settles each stop that the vector fold of its letters leaves"};
     return {1.1, "the call and the locale's look-up on top of a short comparison"};
 }
 

@@ -211,14 +211,13 @@ auto run_glibc(const char *locale, Shared t, Fn fn)
 // others what each adds.
 const perf::Goal kWide{1.15, "the call and the locale's look-up on top of ICU's compare of a short text"};
 const perf::Goal kWideCounted{1.15, "the counted forms first measure both texts to hand ICU their lengths"};
-const perf::Goal kWideBlind{1.15, "the kana comparison runs over both whole texts in every locale"};
+const perf::Goal kWideBlind{1.15, "the call and the locale's look-up on top of ICU's compare; the kana pass where ICU finds them equal"};
 const perf::Goal kSingleByte{1.0, "decoding into a buffer and the locale's look-up come on top of ICU's compare"};
 const perf::Goal kSingleByteTable{1.3, "our decode and the locale's look-up cost more than the peer's table loop"};
-const perf::Goal kDoubleByte{1.6, "the double-byte decode, one table look-up a character, is about 70 % of "
-                                  "the call: decode ASCII a block at a time, look up lead bytes alone"};
+const perf::Goal kDoubleByte{1.6, "the double-byte decode into a buffer comes on top of ICU's compare"};
 const perf::Goal kJapaneseVsWide{2.0, kDoubleByte.why};
-const perf::Goal kCaseBlindVsExact{1.15, "the kana comparison runs over both whole texts in every locale, "
-                                         "about a third of the call"};
+const perf::Goal kCaseBlindVsExact{1.15, "texts equal but for case take the kana pass in a code page that "
+                                         "has kana"};
 // Where glibc's collation is the cheaper job: its ja_JP orders code points on
 // one level, so "A..." and "a..." part at the first letter, where a
 // collation by the locale's rules reads every level of both texts.

@@ -181,6 +181,7 @@ bool ends_at(const char16_t *s, std::size_t n, std::size_t count) noexcept
     if (n < count)
         return true;
 #if defined(TVX_SANITIZED)
+    (void)s;
     return false;
 #else
     return n >= kLengthBelow && tvx::within_page(s + n - 1, 2 * sizeof *s) && tvx::read_unit(s + n) == 0;

@@ -154,11 +154,6 @@ std::unique_ptr<CtypeTables> build_ctype(const CodePageTables *cp, const CaseTab
         t->narrow_upper[b] = map_byte(*cp, t->upper, b);
         t->narrow_space[b] = cp->single[b] != kNoUnit && db.is_space(cp->single[b]);
     }
-    t->folds_ascii_as_c = true;
-    for (int u = 0; u < 0x80; ++u) {
-        int c_fold = u >= 'A' && u <= 'Z' ? u + 0x20 : u;
-        t->folds_ascii_as_c &= t->narrow_lower[u] == c_fold && t->lower[u] == c_fold;
-    }
     return t;
 }
 

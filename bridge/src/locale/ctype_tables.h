@@ -81,7 +81,6 @@ struct CtypeTables {
     const CodePageTables *cp;
     const char16_t *lower, *upper;  // 65536 entries each
     uint8_t narrow_lower[256], narrow_upper[256], narrow_space[256];
-    bool folds_ascii_as_c;  // lower and narrow_lower fold ASCII as "C" does
 };
 
 // The tables of a code page and a locale's case mapping (tag), or null when

@@ -115,7 +115,6 @@ CtypeView ctype_view(const CtypeTables *t) noexcept
     if (!t)
         return detail::c_setting.ctype;
     return {.is_c = false,
-            .folds_ascii_as_c = t->folds_ascii_as_c,
             .narrow_lower = t->narrow_lower,
             .narrow_upper = t->narrow_upper,
             .narrow_space = t->narrow_space,

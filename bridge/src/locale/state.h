@@ -20,9 +20,6 @@ struct PairFolds;
 // ASCII only and leave the wide tables null.
 struct CtypeView {
     bool is_c = true;
-    // narrow_lower and wide_lower fold the ASCII units as "C" does, so that
-    // text of them compares as in "C".
-    bool folds_ascii_as_c = true;
     const uint8_t *narrow_lower = nullptr;  // 256 entries: byte-wise fold for case-blind comparison
     const uint8_t *narrow_upper = nullptr;  // 256 entries
     const uint8_t *narrow_space = nullptr;  // 256 entries: non-zero for white space
