@@ -151,15 +151,38 @@ void LineBox::focusInEvent(QFocusEvent *event)
 
 TextBox::TextBox()
 {
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = document()->toRawText();
-        if (const qsizetype nul = text.indexOf(QChar(0)); nul >= 0) {
-            QTextCursor cut(document());
-            cut.setPosition(int(nul));
-            cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-            cut.removeSelectedText();
-        }
+    connect(document(), &QTextDocument::contentsChange, this, [this](int at, int removed, int added) {
+        changed_ = {at, removed, added};
     });
+    connect(this, &QPlainTextEdit::textChanged, this, &TextBox::Changed);
+}
+
+// What came in ends at its first NUL: the rest of what came in goes and the
+// rest of the box stays (an insertion through the accessibility bus is no
+// paste the box sees). An edit that Undo can take back is taken back and
+// made again without its tail, so that it stays one step of Undo.
+void TextBox::Changed()
+{
+    const Change change = changed_;
+    const bool undoable = document()->availableUndoSteps() > undoSteps_;
+    const QString text = document()->toRawText();
+    const qsizetype nul = text.indexOf(QChar(0), change.at);
+    if (nul >= 0 && nul < change.at + change.added) {
+        QTextCursor cursor(document());
+        if (undoable) {
+            const QString kept = text.mid(change.at, nul - change.at);
+            document()->undo();
+            cursor.setPosition(change.at);
+            cursor.setPosition(change.at + change.removed, QTextCursor::KeepAnchor);
+            cursor.insertText(kept);
+        } else {
+            cursor.setPosition(int(nul));
+            cursor.setPosition(qMin(change.at + change.added, document()->characterCount() - 1),
+                               QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+    }
+    undoSteps_ = document()->availableUndoSteps();
 }
 
 // Both a paste and a drop come here.

@@ -51,4 +51,13 @@ public:
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    void Changed();
+
+    struct Change {
+        int at = 0, removed = 0, added = 0;
+    };
+    Change changed_;  // the document's last change
+    int undoSteps_ = 0;  // the steps of Undo after it
 };

@@ -34,8 +34,9 @@ Options:
 
 Exit status:
   0  the bench was ended from its window; with --replay, every entry matched
-  1  no display, or the library or one of its exports cannot be found; with
-     --replay, an entry differs or the record cannot be read
+  1  no display, an unknown argument, or the library or one of its exports
+     cannot be found; with --replay, an entry differs or the record cannot
+     be read
 
 The manual page: man Tavix
 )";
@@ -79,6 +80,15 @@ void HoldMessage(QtMsgType type, const QMessageLogContext &, const QString &text
     std::_Exit(EXIT_FAILURE);
 }
 
+// The first argument that Qt has not taken as its own and the bench does
+// not know, or nothing.
+QString UnknownArgument(QStringList arguments)
+{
+    arguments.removeFirst();
+    arguments.removeAll(QStringLiteral("--record-window"));
+    return arguments.value(0);
+}
+
 // --help or --version anywhere but as the record file of --replay.
 const char *InfoOption(int argc, char **argv)
 {
@@ -114,6 +124,11 @@ int main(int argc, char **argv)
     qInstallMessageHandler(previous);
     for (const QString &text : heldMessages)
         std::fprintf(stderr, "%s\n", qPrintable(text));
+    if (const QString unknown = UnknownArgument(QApplication::arguments()); !unknown.isEmpty()) {
+        std::fprintf(stderr, "Tavix: unknown argument %s; %s --help lists the options\n",
+                     ShellWord(unknown.toLocal8Bit().constData()).constData(), ShellWord(argv[0]).constData());
+        return EXIT_FAILURE;
+    }
     QApplication::setApplicationName(QStringLiteral("Tavix"));
     QApplication::setDesktopFileName(QStringLiteral("tavix"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tavix.png")));

@@ -417,7 +417,7 @@ std::optional<QList<Entry>> ReadRecord(const QString &path, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        *error = file.errorString();  // the caller names the file
         return std::nullopt;
     }
     QList<Entry> entries;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # --help and --version answer without a display, on standard output, with
-# status 0, and wherever they stand among the options.
+# status 0, and wherever they stand among the options; an unknown argument
+# is refused.
 #   command_line.sh <folder of Tavix> <version>
 set -uo pipefail
 bin=$1 version=$2
@@ -22,6 +23,12 @@ for args in --help "--record-window --help" -h; do
         grep -qF -- "$want" <<<"$out" || fail "$args: no \"$want\" in:"$'\n'"$out"
     done
 done
+# An argument neither Qt nor the bench takes ends the bench before its window
+# opens, naming the argument; Qt's own are taken.
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen timeout 20 "$bin/Tavix" -style Fusion \
+          --record-windows 2>&1)
+[[ $? -eq 1 && "$out" == *"Tavix: unknown argument --record-windows; $bin/Tavix --help lists the options" ]] ||
+    fail "an unknown argument: $out"
 # A record file named like an option is still the record file.
 out=$(run --replay --help)
 [[ $? -eq 1 && "$out" == "--help: "*"nothing replayed" ]] || fail "--replay --help: $out"

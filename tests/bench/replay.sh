@@ -7,7 +7,7 @@
 #   replay.sh <Tavix> <record> malformed          records with a bad second line (an unknown
 #                                                 function or locale, a key twice, an error number or
 #                                                 FunctionIndex out of range) are refused by line, and
-#                                                 an empty one as a whole, nothing replayed
+#                                                 an empty or missing one as a whole, nothing replayed
 #   replay.sh <Tavix> <record> missing            without the library it says so and ends, status 1
 set -uo pipefail
 bench=$1 record=$2 mode=$3
@@ -70,6 +70,10 @@ malformed)
     bad 's/"index":[0-9]*/"index":9/' "FunctionIndex" 'field "index" is 9, but '
     printf '\n\n' >"$work/record"
     refused "empty file" ": no entries, nothing replayed"
+    rm "$work/record"
+    refused "missing file" "No such file or directory"
+    [[ $(cat "$work/out") == "$work/record: No such file or directory, nothing replayed" ]] ||
+        fail "missing file: not named once"
     ;;
 missing)
     cp "$record" "$work/record"

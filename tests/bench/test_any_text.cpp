@@ -4,6 +4,7 @@
 // cannot hold; a search's selection when the focus leaves and returns.
 #include "DialogFixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -39,6 +40,7 @@ private slots:
     void nulEndsText();
     void pasteAndDropKeepTheBox_data();
     void pasteAndDropKeepTheBox();
+    void accessibleInsertKeepsTheBox();
     void millionCharacters_data();
     void millionCharacters();
     void longTextHoldsTheCaret();
@@ -160,6 +162,25 @@ void AnyTextTest::pasteAndDropKeepTheBox()
     Execute(d);
     if (line)
         QCOMPARE(Text(d, "txtCount"), "4");
+}
+
+// The accessibility bus pastes and inserts through a box's editable-text
+// interface, as a screen reader's tools do. A multi-line box keeps the rest
+// of its text there too, and Undo takes the insertion back.
+void AnyTextTest::accessibleInsertKeepsTheBox()
+{
+    FunctionDialog *d = f->Open("strtok");
+    auto *multi = qobject_cast<QPlainTextEdit *>(Box(d, "txtBuffer"));
+    QVERIFY(multi);
+    Put(d, "txtBuffer", "abc");
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(multi);
+    QVERIFY(box && box->editableTextInterface());
+    box->editableTextInterface()->insertText(1, "X" + kNul + "Y");
+    QCOMPARE(multi->toPlainText(), "aXbc");
+    multi->undo();
+    QCOMPARE(multi->toPlainText(), "abc");
+    Put(d, "txtBuffer", "ab" + kNul + "c");
+    QCOMPARE(multi->toPlainText(), "ab");
 }
 
 // No box cuts text: a copy, a search and a key of a million characters.
