@@ -6,6 +6,8 @@
 // the rest is split into two texts.
 #include <tavix/tavix.h>
 
+#include "case_blind_loop.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -108,43 +110,18 @@ void check_end(const std::basic_string<Unit> &s, Convert convert)
 }
 
 // The case-blind comparisons against a loop that asks the export itself of
-// each pair of units alone, as the locale folds one unit on its own: the
-// blocks that the exports scan must find the same stop.
-int32_t one_pair(char x, char y)
-{
-    const char px[2] = {x, 0}, py[2] = {y, 0};
-    return _Memicmp(px, py, 1);
-}
-int32_t one_pair(char16_t x, char16_t y)
-{
-    const char16_t px[2] = {x, 0}, py[2] = {y, 0};
-    return _Wcsnicmp(px, py, 1);
-}
-
-template <typename Unit>
-int32_t pair_loop(const std::basic_string<Unit> &a, const std::basic_string<Unit> &b, std::size_t n, bool strings)
-{
-    for (std::size_t i = 0; i < n; ++i) {
-        Unit x = i < a.size() ? a[i] : 0, y = i < b.size() ? b[i] : 0;
-        if (int32_t d = one_pair(x, y))
-            return d;
-        if (strings && x == 0)
-            return 0;
-    }
-    return 0;
-}
-
+// each pair of units alone.
 void case_blind_against_pairs(const std::string &a, const std::string &b, const std::u16string &wa,
                               const std::u16string &wb)
 {
     const std::size_t all = std::max(a.size(), b.size()) + 1, wall = std::max(wa.size(), wb.size()) + 1;
     const auto some = static_cast<uint32_t>(a.size() / 2 + 1), wsome = static_cast<uint32_t>(wa.size() / 2 + 1);
-    check(_Stricmp(a.c_str(), b.c_str()) == pair_loop(a, b, all, true));
-    check(_Strnicmp(a.c_str(), b.c_str(), some) == pair_loop(a, b, some, true));
+    check(_Stricmp(a.c_str(), b.c_str()) == case_blind_loop(a, b, all, true));
+    check(_Strnicmp(a.c_str(), b.c_str(), some) == case_blind_loop(a, b, some, true));
     const auto both = static_cast<uint32_t>(std::min(a.size(), b.size()));
-    check(_Memicmp(a.c_str(), b.c_str(), both) == pair_loop(a, b, both, false));
-    check(_Wcsicmp(wa.c_str(), wb.c_str()) == pair_loop(wa, wb, wall, true));
-    check(_Wcsnicmp(wa.c_str(), wb.c_str(), wsome) == pair_loop(wa, wb, wsome, true));
+    check(_Memicmp(a.c_str(), b.c_str(), both) == case_blind_loop(a, b, both, false));
+    check(_Wcsicmp(wa.c_str(), wb.c_str()) == case_blind_loop(wa, wb, wall, true));
+    check(_Wcsnicmp(wa.c_str(), wb.c_str(), wsome) == case_blind_loop(wa, wb, wsome, true));
 }
 
 void one_text(const std::string &a, const std::u16string &wa)

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "case_blind_loop.h"
 #include "guarded_pages.h"
 
 #ifdef _WIN32  // the C run-time's names for these
@@ -245,34 +246,8 @@ struct Placement {
     }
 };
 
-int32_t one_pair(unsigned char x, unsigned char y)
-{
-    const char a[2] = {static_cast<char>(x), 0}, b[2] = {static_cast<char>(y), 0};
-    return _Memicmp(a, b, 1);
-}
-int32_t one_pair(char16_t x, char16_t y)
-{
-    const char16_t a[2] = {x, 0}, b[2] = {y, 0};
-    return _Wcsnicmp(a, b, 1);
-}
-
-// What the comparison of at most n units gives, unit by unit; stop_at_end
-// for the string forms.
 template <typename Unit>
-int32_t unit_loop(const std::basic_string<Unit> &x, const std::basic_string<Unit> &y, std::size_t n, bool stop_at_end)
-{
-    for (std::size_t i = 0; i < n; ++i) {
-        Unit u = i < x.size() ? x[i] : 0, v = i < y.size() ? y[i] : 0;
-        if (int32_t d = one_pair(u, v))
-            return d;
-        if (stop_at_end && u == 0)
-            return 0;
-    }
-    return 0;
-}
-
-template <typename Unit>
-void check_against_unit_loop(const char *locale)
+void check_against_case_blind_loop(const char *locale)
 {
     ASSERT_NE(Setlocale(TAVIX_LC_CTYPE, locale), nullptr);
     // Letters of either case in ASCII and past it, and the Turkish i's.
@@ -306,12 +281,12 @@ void check_against_unit_loop(const char *locale)
             const auto count = static_cast<uint32_t>(rng() % (all + 2));
             if constexpr (sizeof(Unit) == 1) {
                 auto *na = reinterpret_cast<const char *>(a), *nb = reinterpret_cast<const char *>(b);
-                EXPECT_EQ(_Stricmp(na, nb), unit_loop(x, y, all, true));
-                EXPECT_EQ(_Strnicmp(na, nb, count), unit_loop(x, y, count, true));
-                EXPECT_EQ(_Memicmp(na, nb, static_cast<uint32_t>(n)), unit_loop(x, y, n, false));
+                EXPECT_EQ(_Stricmp(na, nb), case_blind_loop(x, y, all, true));
+                EXPECT_EQ(_Strnicmp(na, nb, count), case_blind_loop(x, y, count, true));
+                EXPECT_EQ(_Memicmp(na, nb, static_cast<uint32_t>(n)), case_blind_loop(x, y, n, false));
             } else {
-                EXPECT_EQ(_Wcsicmp(a, b), unit_loop(x, y, all, true));
-                EXPECT_EQ(_Wcsnicmp(a, b, count), unit_loop(x, y, count, true));
+                EXPECT_EQ(_Wcsicmp(a, b), case_blind_loop(x, y, all, true));
+                EXPECT_EQ(_Wcsnicmp(a, b, count), case_blind_loop(x, y, count, true));
             }
             if (testing::Test::HasFailure())
                 return;
@@ -323,8 +298,8 @@ TEST(CaseBlindCompare, AgreesWithAUnitLoopBeforeAnUnreadablePage)
 {
     // Folds that agree with "C"'s on ASCII, and Turkish, whose does not.
     for (const char *locale : {"C", "german", "turkish"}) {
-        check_against_unit_loop<unsigned char>(locale);
-        check_against_unit_loop<char16_t>(locale);
+        check_against_case_blind_loop<unsigned char>(locale);
+        check_against_case_blind_loop<char16_t>(locale);
     }
     Setlocale(TAVIX_LC_CTYPE, "C");
 }
