@@ -19,6 +19,10 @@
 #include <memory>
 #include <new>
 
+#if defined(TVX_SSE2)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr int32_t kFailed = 2147483647;
@@ -142,31 +146,45 @@ int32_t collate_ascii(const tvx::plat::Collator &coll, const char *a, std::size_
     return checked(coll.compare_ascii(a, la, b, lb, ignore_case));
 }
 
-// Text past the room on the stack: ASCII text as it stands where it can,
-// other text decoded onto the heap.
-int32_t collate_long(const tvx::plat::Collator &coll, const tvx::CodePageTables &cp, const char *a, const char *b,
-                     std::size_t count, bool ignore_case) noexcept
+// Whether a or b holds a byte past ASCII before its terminator in its first
+// 16 bytes, where both lie within their pages: such text, German's or
+// Japanese's, is decoded without a scan for ASCII first. False where it
+// cannot tell, which costs that scan only.
+inline bool starts_past_ascii(const char *a, const char *b) noexcept
 {
-    std::size_t na, nb;
-    if (coll.takes_ascii() && cp.ascii_same && tvx::ascii_lengths(a, b, count, na, nb) && na <= INT32_MAX &&
-        nb <= INT32_MAX)
-        return collate_ascii(coll, a, na, b, nb, count, ignore_case);
-    return compare(coll, Text(cp, a, count), Text(cp, b, count), case_of(ignore_case, cp.has_kana));
+#if defined(TVX_SSE2)
+    if (!tvx::within_page(a, 16) || !tvx::within_page(b, 16))
+        return false;
+    auto past = [](const char *s) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
+        unsigned high = static_cast<unsigned>(_mm_movemask_epi8(v));
+        unsigned zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())));
+        return (high & (zeros ^ (zeros - 1))) != 0;  // up to the first terminator
+    };
+    return past(a) || past(b);
+#else
+    (void)a;
+    (void)b;
+    return false;
+#endif
 }
 
-// Narrow text in the current code page: short text decoded on the stack,
-// both texts side by side, and handed over as its bytes when it all is ASCII.
+// Narrow text in the current code page. ASCII text goes over as its bytes:
+// a scan of both texts side by side costs less than decoding them, and
+// stops at once at the first byte past ASCII. Other text is decoded, both
+// texts in one pass, on the stack where it fits and on the heap otherwise.
 int32_t collate_narrow(const tvx::plat::Collator &coll, const tvx::LocaleUse &loc, const char *a, const char *b,
                        std::size_t count, bool ignore_case) noexcept
 {
-    constexpr std::size_t kRoom = 256;
     const tvx::CodePageTables &cp = tvx::code_page_or_c(loc.ctype().code_page);
+    if (std::size_t na, nb; coll.takes_ascii() && cp.ascii_same && !starts_past_ascii(a, b) &&
+        tvx::ascii_lengths(a, b, count, na, nb) && na <= INT32_MAX && nb <= INT32_MAX)
+        return collate_ascii(coll, a, na, b, nb, count, ignore_case);
+    constexpr std::size_t kRoom = 256;
     char16_t wa[kRoom], wb[kRoom];
     tvx::CodePageTables::Pair d = cp.decode_pair(a, b, count, wa, wb, kRoom - 1);
     if (d.na >= kRoom || d.nb >= kRoom)
-        return collate_long(coll, cp, a, b, count, ignore_case);
-    if (d.ascii && coll.takes_ascii())
-        return collate_ascii(coll, a, d.na, b, d.nb, count, ignore_case);
+        return compare(coll, Text(cp, a, count), Text(cp, b, count), case_of(ignore_case, cp.has_kana));
     wa[d.na] = wb[d.nb] = 0;
     return checked(coll.compare(wa, platform_length(d.na, true), wb, platform_length(d.nb, true),
                                 case_of(ignore_case, cp.has_kana)));

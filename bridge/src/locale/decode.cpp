@@ -126,6 +126,12 @@ public:
                                                 char16_t *out) const noexcept
     {
         unsigned zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())));
+        // A whole block of single bytes, the common case, as a branch: the
+        // next block's address then waits on no compare of this one.
+        if (zeros == 0 && max_chars - at.n >= 16 && (!TwoByte || _mm_movemask_epi8(leads(v)) == 0)) {
+            widen(at, v, 16, out);
+            return kGoOn;
+        }
         std::size_t end = zeros ? static_cast<std::size_t>(__builtin_ctz(zeros)) : 16;
         std::size_t take = std::min(end, max_chars - at.n);
         unsigned lead = TwoByte ? static_cast<unsigned>(_mm_movemask_epi8(leads(v))) & first_bits(take) : 0;
