@@ -24,7 +24,10 @@ public:
         switch (event->type()) {
         case QEvent::Expose:
             if (auto *window = qobject_cast<QWindow *>(target); window && !shown_.contains(window)) {
+                // A dialog's window goes with it, and the next dialog's may
+                // come at the same address: that one must be logged too.
                 shown_.insert(window);
+                connect(window, &QObject::destroyed, this, [this, window] { shown_.remove(window); });
                 // After the expose is handled, so the first paint is part of it.
                 QTimer::singleShot(0, this, [this, window = QPointer<QWindow>(window)] {
                     if (window)
